@@ -1,0 +1,8 @@
+#include "automation/feature_toggles.h"
+
+#include "frame/program.h"
+
+void ToggleAutofire(Program& prog) {}
+void ToggleShout(Program& prog) {}
+void ToggleOutfitSwitching(Program& prog) {}
+void ToggleFashionSwitching(Program& prog) {}

@@ -1,0 +1,9 @@
+#pragma once
+class Program;
+
+// Each toggle reads its start/stop button's caption: the start caption starts the feature,
+// any other stops it.
+void ToggleAutofire(Program& prog);
+void ToggleShout(Program& prog);
+void ToggleOutfitSwitching(Program& prog);
+void ToggleFashionSwitching(Program& prog);

@@ -1,0 +1,5 @@
+#include "automation/game_watch.h"
+
+#include "frame/program.h"
+
+void GameWatchTick(Program& prog) {}

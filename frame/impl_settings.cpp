@@ -1,0 +1,28 @@
+#include "frame/impl_settings.h"
+
+#include <cstdlib>
+
+#include "platform/system.h"
+
+void ImplSettings::Load(plat::System& sys) {
+  std::string file = sys.GetEnv("ZELQA_SETTINGS");
+  if (file.empty()) file = sys.ProgramFolder() + "\\zelqa-settings.ini";
+  if (!sys.FindFile(file)) return;
+  auto take = [&](const char* key, std::string& into) {
+    std::string v = sys.ProfileGet(file, "settings", key, "");
+    if (!v.empty()) into = v;
+  };
+  take("productHost", productHost);
+  take("gameZoneHost", gameZoneHost);
+  take("registrationHost", registrationHost);
+  take("toolsHost", toolsHost);
+  take("passportHost", passportHost);
+  take("updateHost", updateHost);
+  take("registrationAddress", registrationAddress);
+  take("checkSuffix", checkSuffix);
+  take("passwordKey", passwordKey);
+  take("aboutAuthor", aboutAuthor);
+  for (size_t i = 0; i < mailDomains.size(); ++i) take(("mailDomain" + std::to_string(i)).c_str(), mailDomains[i]);
+  std::string t = sys.ProfileGet(file, "settings", "requestTimeoutMs", "");
+  if (!t.empty()) requestTimeoutMs = std::atoi(t.c_str());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Values the maker decides (hosts, mail domains, keys, the About text): defaults here,
+// overridable at run time from an INI file without rebuilding.
+#include <string>
+#include <vector>
+
+namespace plat {
+class System;
+}
+
+struct ImplSettings {
+  // Hosts may carry ":port"; "https://" in front asks for a secure connection.
+  std::string productHost = "www.zelqa.com";
+  std::string gameZoneHost = "dnf.zelqa.com";
+  std::string registrationHost = "reg.zelqa.com";
+  std::string toolsHost = "tools.zelqa.com";
+  std::string passportHost = "passport.zelqa.com";
+  std::string updateHost = "update.zelqa.com";
+  std::vector<std::string> mailDomains = {"@zelqa.com", "@qq.com",    "@163.com",  "@126.com",
+                                          "@sina.com",  "@yahoo.com", "@hotmail.com"};
+  std::string registrationAddress = "http://reg.zelqa.com/register";
+  std::string checkSuffix = "zQ7rKv2mX9pL4w";  // 14 printable ASCII characters
+  std::string passwordKey = "80426wqmzrlvpex";
+  std::string aboutAuthor = "Zelqa";
+  int requestTimeoutMs = 15000;
+
+  // Reads overrides from the file named by ZELQA_SETTINGS, else from
+  // "zelqa-settings.ini" in the program folder, section [settings].
+  void Load(plat::System& sys);
+};

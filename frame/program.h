@@ -1,0 +1,77 @@
+#pragma once
+// The program object: everything the program keeps for the whole process, reached by
+// every handler through one context.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "automation/hotkeys.h"
+#include "automation/input_hooks.h"
+#include "frame/impl_settings.h"
+#include "online/text_codec.h"
+#include "online/web_client.h"
+#include "platform/platform.h"
+
+// Shared with the precise delay's worker thread; three 32-bit fields in this order.
+struct DelayRecord {
+  int32_t ms = 0;
+  uint32_t thread = 0;
+  uint32_t message = 0;
+};
+
+struct AutofireKey {
+  unsigned vk = 0;
+  bool down = false;
+};
+
+struct HoverRecord {
+  std::string window, control;
+};
+
+// The game bound by the watch or by the user's pick; never cleared.
+struct BoundGame {
+  uint32_t pid = 0;
+  uint64_t window = 0;
+  int64_t chatWindow = -1;
+};
+
+class Program {
+ public:
+  explicit Program(plat::Platform& p) : platform(p), gui(*p.gui), sys(*p.sys) {}
+
+  plat::Platform& platform;
+  plat::Gui& gui;
+  plat::System& sys;
+  ImplSettings settings;
+
+  // Program-wide objects and tables (created by InitModuleGlobals, freed by FreeModuleGlobals).
+  std::unique_ptr<WebClient> theWebClient;
+  std::unique_ptr<TextCodec> theTextCodec;
+  std::unique_ptr<InputHooks> theInputHooks;
+  std::vector<std::unique_ptr<HotkeyEntry>> hotkeyTable;
+  int hotkeyCount = 0;
+  std::vector<std::unique_ptr<AutofireKey>> autofireKeys;
+  int autofireKeyCount = 0;
+  std::vector<std::function<void(int, unsigned)>> llKeyboardSubscribers;
+  std::unique_ptr<DelayRecord> pendingDelay;
+  std::vector<std::unique_ptr<HoverRecord>> hoverTable;
+  std::vector<std::function<void()>> keyboardSubscribers;  // InputHooks' lists
+  std::vector<std::function<void()>> mouseSubscribers;
+  std::string iidEnumVariant;  // 16 bytes, standard GUID layout
+
+  // Further program-wide values, owned by their Parts.
+  std::string macAddress, macAddressRaw;
+  std::string accountName = "Zelqa";
+  std::string gameSnapshot;
+  std::string osArchitecture;
+  BoundGame game;
+
+  // Frame state.
+  bool globalsLive = false;
+  bool exiting = false;
+};
+
+// The guest value of the account name: nobody is logged in.
+inline constexpr const char* kGuestAccount = "Zelqa";

@@ -1,0 +1,129 @@
+#include "frame/tray_exit.h"
+
+#include "automation/waits.h"
+#include "frame/entry.h"
+#include "frame/program.h"
+#include "frame/settings_file.h"
+#include "frame/shortcut.h"
+#include "frame/startup.h"
+#include "ui/templates.h"
+
+using plat::EventKind;
+
+namespace {
+constexpr const char* kTrayMenu = "托盘菜单";
+constexpr const char* kOpen = "打开主界面";
+constexpr const char* kHide = "隐藏主界面";
+}  // namespace
+
+void HandleTrayIcon(Program& prog, int op) {
+  plat::Gui& gui = prog.gui;
+  if (op == 2) {
+    if (gui.GetVisible(kMainWindow, "")) {
+      gui.SetVisible(kMainWindow, "", false);
+    } else {
+      // On top for a moment: in front of other windows without staying there.
+      gui.SetVisible(kMainWindow, "", true);
+      gui.SetTopmost(kMainWindow, true);
+      PumpingWait(prog, 500);
+      gui.SetTopmost(kMainWindow, false);
+    }
+  } else if (op == 3) {
+    gui.SetMenuCaption(kMainWindow, kTrayMenu, 1, kOpen);
+    gui.PopupMenu(kMainWindow, kTrayMenu, true);
+  }
+}
+
+void ShowTrayMenu(Program& prog) {
+  prog.gui.SetMenuCaption(kMainWindow, kTrayMenu, 1, kHide);
+  prog.gui.PopupMenu(kMainWindow, kTrayMenu, false);
+}
+
+void ShowOrHideMainWindow(Program& prog) {
+  std::string caption = prog.gui.GetMenuCaption(kMainWindow, kTrayMenu, 1);
+  if (caption == kOpen)
+    prog.gui.SetVisible(kMainWindow, "", true);
+  else if (caption == kHide)
+    prog.gui.SetVisible(kMainWindow, "", false);
+}
+
+void ExitFromTrayMenu(Program& prog) { ExitProgram(prog); }
+
+void RequestExit(Program& prog) {
+  if (ReadSetting(prog, "set1") == "0")
+    ExitProgram(prog);
+  else
+    prog.gui.LoadWindow(kExitConfirmWindow, "", true);
+}
+
+void ExitConfirmInit(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  std::string ico;
+  if (prog.sys.ReadWholeFile(prog.sys.ProgramFolder() + "\\bin\\Zelqaqx.ico", ico))
+    gui.SetWindowIconBytes(kExitConfirmWindow, ico);
+  std::string set1 = ReadSetting(prog, "set1");
+  if (set1 == "0") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", true);
+  if (set1 == "1") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", false);
+  std::string set2 = ReadSetting(prog, "set2");
+  if (set2 == "0") gui.SetChecked(kExitConfirmWindow, "单选框_关闭1", true);
+  if (set2 == "1") gui.SetChecked(kExitConfirmWindow, "单选框_关闭2", true);
+}
+
+void ApplyExitChoice(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, "选择框_关闭") ? "0" : "1");
+  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭1")) {
+    WriteSetting(prog, "set2", "0");
+    gui.SetVisible(kMainWindow, "", false);
+    gui.CloseWindow(kExitConfirmWindow);
+  }
+  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭2")) {
+    WriteSetting(prog, "set2", "1");
+    ExitProgram(prog);
+  }
+}
+
+void CancelExitDialog(Program& prog) { prog.gui.CloseWindow(kExitConfirmWindow); }
+
+void ShortcutPromptInit(Program& prog) {
+  prog.gui.SetChecked(kShortcutPromptWindow, "选择框_添加快捷方式", ReadSetting(prog, "set3") == "0");
+}
+
+void SaveShortcutPromptChoice(Program& prog) {
+  WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, "选择框_添加快捷方式") ? "0" : "1");
+}
+
+void FirstRunShortcut(Program& prog) {
+  std::string link = SpecialFolderPath(prog, 16) + "\\ZelqaDNFRavik.lnk";
+  ShortcutOptions opt;
+  opt.arguments = "Zelqa-DNFRavik";
+  WriteShortcutFile(prog, link, prog.sys.ProgramFolder() + "\\ZelqaDNF.exe", opt);
+  prog.gui.CloseWindow(kShortcutPromptWindow);
+}
+
+void DeclineShortcutPrompt(Program& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
+
+void BindTrayAndDialogs(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  auto on = [&gui](const char* win, const char* ctl, EventKind kind, std::function<void(Program&)> fn, Program* pp) {
+    gui.Bind(win, ctl, kind, [fn, pp](const plat::Event&) { fn(*pp); });
+  };
+  gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });
+  gui.Bind(kMainWindow, kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
+    switch (e.op) {
+      case 1: ShowOrHideMainWindow(*p); break;
+      case 8: ExitFromTrayMenu(*p); break;
+      default: break;  // the other items come with their features
+    }
+  });
+  on(kMainWindow, "配置", EventKind::Click, ShowTrayMenu, p);
+  on(kMainWindow, "关闭", EventKind::Click, RequestExit, p);
+  on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);
+  on(kExitConfirmWindow, "按钮1", EventKind::Click, ApplyExitChoice, p);
+  on(kExitConfirmWindow, "按钮2", EventKind::Click, CancelExitDialog, p);
+  on(kShortcutPromptWindow, "", EventKind::Created, ShortcutPromptInit, p);
+  on(kShortcutPromptWindow, "选择框_添加快捷方式", EventKind::Click, SaveShortcutPromptChoice, p);
+  on(kShortcutPromptWindow, "按钮1", EventKind::Click, FirstRunShortcut, p);
+  on(kShortcutPromptWindow, "按钮2", EventKind::Click, DeclineShortcutPrompt, p);
+}

@@ -1,0 +1,17 @@
+#pragma once
+class Program;
+
+// Tray icon, tray menu, exit dialog and the desktop-shortcut prompt.
+void HandleTrayIcon(Program& prog, int op);
+void ShowTrayMenu(Program& prog);
+void ShowOrHideMainWindow(Program& prog);
+void ExitFromTrayMenu(Program& prog);
+void RequestExit(Program& prog);
+void ExitConfirmInit(Program& prog);
+void ApplyExitChoice(Program& prog);
+void CancelExitDialog(Program& prog);
+void ShortcutPromptInit(Program& prog);
+void SaveShortcutPromptChoice(Program& prog);
+void FirstRunShortcut(Program& prog);
+void DeclineShortcutPrompt(Program& prog);
+void BindTrayAndDialogs(Program& prog);

@@ -1,0 +1,5 @@
+#pragma once
+class Program;
+
+// Reads the network adapter's MAC address into macAddress.
+void ReadMacAddress(Program& prog);

@@ -1,0 +1,5 @@
+#include "online/process_tools.h"
+
+#include "frame/program.h"
+
+void MemoryTrimTick(Program& prog) {}

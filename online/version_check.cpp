@@ -1,0 +1,6 @@
+#include "online/version_check.h"
+
+#include "frame/program.h"
+
+void SendUsageReport(Program& prog) {}
+void CheckForUpdate(Program& prog) {}

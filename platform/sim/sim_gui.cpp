@@ -1,0 +1,359 @@
+#include "platform/sim/sim_gui.h"
+
+namespace sim {
+
+using plat::EventKind;
+using plat::Kind;
+
+void Gui::RegisterTemplate(const plat::WindowDef& def) { templates_[def.name] = def; }
+
+void Gui::Bind(const std::string& win, const std::string& ctl, EventKind kind, plat::Handler h) {
+  handlers_[{win, ctl, static_cast<int>(kind)}] = std::move(h);
+}
+
+bool Gui::HasHandler(const std::string& win, const std::string& ctl, EventKind kind) const {
+  return handlers_.count({win, ctl, static_cast<int>(kind)}) != 0;
+}
+
+Window* Gui::Find(const std::string& win) {
+  auto it = windows_.find(win);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+Window& Gui::W(const std::string& win) {
+  Window* w = Find(win);
+  if (!w) throw Fault("window not loaded: " + win);
+  return *w;
+}
+
+Control& Gui::C(const std::string& win, const std::string& ctl) {
+  Window& w = W(win);
+  auto it = w.controls.find(ctl);
+  if (it == w.controls.end()) throw Fault("no control " + ctl + " in " + win);
+  return it->second;
+}
+
+bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool modal) {
+  if (Window* open = Find(win)) {
+    open->visible = true;
+    return true;
+  }
+  auto t = templates_.find(win);
+  if (t == templates_.end()) throw Fault("no template " + win);
+  Window w;
+  w.def = t->second;
+  w.caption = w.def.caption;
+  w.visible = w.def.visible;
+  w.topmost = w.def.topmost;
+  w.picture = w.def.picture;
+  w.modal = modal;
+  w.parent = parent;
+  w.handle = nextHandle_ += 0x10;
+  for (const auto& cd : w.def.controls) {
+    Control c;
+    c.def = cd;
+    c.text = cd.text;
+    c.enabled = cd.enabled;
+    c.visible = cd.visible;
+    c.colour = cd.colour;
+    c.picture = cd.picture;
+    c.interval = cd.interval;
+    c.items = cd.items;
+    if (cd.kind == Kind::Browser) navigations.push_back(cd.text);
+    w.order.push_back(cd.name);
+    w.controls[cd.name] = c;
+  }
+  for (const auto& m : w.def.menus) w.menus[m.name] = m.items;
+  windows_[win] = std::move(w);
+  loadLog.push_back(win);
+  for (auto& [name, c] : windows_[win].controls)
+    if (c.def.kind == Kind::Timer && c.interval > 0) StartTimer(win, name, c);
+  Dispatch({EventKind::Created, win, "", 0, 0, 0, 0});
+  if (!modal) return true;
+  // A modal window runs its own loop until it is gone.
+  while (Find(win)) {
+    if (!core_.queue.empty()) {
+      ProcessMessages();
+      continue;
+    }
+    if (!core_.RunNext(INT64_MAX)) throw Deadlock("modal window " + win + " waits for input that never comes");
+  }
+  return true;
+}
+
+void Gui::CloseWindow(const std::string& win) {
+  core_.Post({}, [this, win] { Destroy(win); });
+}
+
+void Gui::Destroy(const std::string& win) {
+  Window* w = Find(win);
+  if (!w) return;
+  for (auto& [name, c] : w->controls)
+    if (c.timerId) core_.Cancel(c.timerId);
+  tray.erase(win);
+  windows_.erase(win);
+}
+
+bool Gui::IsLoaded(const std::string& win) { return Find(win) != nullptr; }
+uint64_t Gui::WindowHandle(const std::string& win) {
+  Window* w = Find(win);
+  return w ? w->handle : 0;
+}
+void Gui::SetTopmost(const std::string& win, bool on) { W(win).topmost = on; }
+void Gui::BringToFront(const std::string& win) { W(win).visible = true; }
+
+bool Gui::SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) {
+  Window& w = W(win);
+  w.shapePicture = picture;
+  w.shapeKey = key;
+  w.shaped = !picture.empty();
+  return w.shaped;
+}
+
+bool Gui::SetWindowIconBytes(const std::string& win, const std::string& icoBytes) {
+  // An .ico file starts with reserved 0, type 1.
+  if (icoBytes.size() < 6 || icoBytes[0] != 0 || icoBytes[1] != 0 || icoBytes[2] != 1) return false;
+  W(win).iconBytes = icoBytes;
+  return true;
+}
+
+std::string Gui::GetText(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) return W(win).caption;
+  return C(win, ctl).text;
+}
+
+void Gui::SetText(const std::string& win, const std::string& ctl, const std::string& text) {
+  if (ctl.empty()) {
+    W(win).caption = text;
+    return;
+  }
+  Control& c = C(win, ctl);
+  c.text = text;
+  if (c.def.kind == Kind::Browser) navigations.push_back(text);
+}
+
+bool Gui::GetChecked(const std::string& win, const std::string& ctl) { return C(win, ctl).checked; }
+void Gui::SetChecked(const std::string& win, const std::string& ctl, bool on) {
+  Control& c = C(win, ctl);
+  c.checked = on;
+  if (on && c.def.kind == Kind::Radio) {
+    Window& w = W(win);
+    for (auto& [name, other] : w.controls)
+      if (name != ctl && other.def.kind == Kind::Radio && other.def.parent == c.def.parent) other.checked = false;
+  }
+}
+bool Gui::GetEnabled(const std::string& win, const std::string& ctl) { return C(win, ctl).enabled; }
+void Gui::SetEnabled(const std::string& win, const std::string& ctl, bool on) { C(win, ctl).enabled = on; }
+
+bool Gui::GetVisible(const std::string& win, const std::string& ctl) {
+  Window* w = Find(win);
+  if (!w) return false;
+  if (ctl.empty()) return w->visible;
+  return C(win, ctl).visible;
+}
+void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
+  if (ctl.empty())
+    W(win).visible = on;
+  else
+    C(win, ctl).visible = on;
+}
+
+plat::Colour Gui::GetTextColour(const std::string& win, const std::string& ctl) { return C(win, ctl).colour; }
+void Gui::SetTextColour(const std::string& win, const std::string& ctl, plat::Colour c) { C(win, ctl).colour = c; }
+
+std::string Gui::GetPicture(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) return W(win).picture;
+  return C(win, ctl).picture;
+}
+void Gui::SetPicture(const std::string& win, const std::string& ctl, const std::string& picture) {
+  if (ctl.empty())
+    W(win).picture = picture;
+  else
+    C(win, ctl).picture = picture;
+}
+
+int Gui::GetPage(const std::string& win, const std::string& ctl) { return C(win, ctl).page; }
+void Gui::SetPage(const std::string& win, const std::string& ctl, int page) { C(win, ctl).page = page; }
+
+int Gui::GetTimerInterval(const std::string& win, const std::string& ctl) { return C(win, ctl).interval; }
+
+void Gui::StartTimer(const std::string& win, const std::string& ctl, Control& c) {
+  if (c.timerId) core_.Cancel(c.timerId);
+  c.timerId = 0;
+  if (c.interval <= 0) return;
+  int64_t period = int64_t(c.interval) * 1000;
+  // WM_TIMER style: a tick is queued when due unless one is still waiting.
+  auto tick = std::make_shared<std::function<void()>>();
+  std::string tag = "timer:" + win + ":" + ctl;
+  *tick = [this, win, ctl, period, tag, tick] {
+    Window* w = Find(win);
+    if (!w) return;
+    Control& cc = w->controls[ctl];
+    cc.timerId = core_.At(core_.nowUs + period, *tick);
+    if (!core_.IsQueued(tag))
+      core_.Post({}, [this, win, ctl] {
+        if (Find(win)) Dispatch({EventKind::Timer, win, ctl, 0, 0, 0, 0});
+      }, tag);
+  };
+  c.timerId = core_.At(core_.nowUs + period, *tick);
+}
+
+void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int ms) {
+  Control& c = C(win, ctl);
+  c.interval = ms;
+  StartTimer(win, ctl, c);
+}
+
+int Gui::ListCount(const std::string& win, const std::string& ctl) { return int(C(win, ctl).items.size()); }
+std::string Gui::ListItem(const std::string& win, const std::string& ctl, int index) {
+  auto& items = C(win, ctl).items;
+  if (index < 0 || index >= int(items.size())) return "";
+  return items[index];
+}
+int Gui::ListAdd(const std::string& win, const std::string& ctl, const std::string& text) {
+  auto& items = C(win, ctl).items;
+  items.push_back(text);
+  return int(items.size()) - 1;
+}
+void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) {
+  auto& items = C(win, ctl).items;
+  if (index < 0 || index > int(items.size())) index = int(items.size());
+  items.insert(items.begin() + index, text);
+}
+void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) {
+  auto& items = C(win, ctl).items;
+  if (index >= 0 && index < int(items.size())) items[index] = text;
+}
+void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  if (index < 0 || index >= int(c.items.size())) return;
+  c.items.erase(c.items.begin() + index);
+  if (c.sel >= int(c.items.size())) c.sel = int(c.items.size()) - 1;
+}
+void Gui::ListClear(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  c.items.clear();
+  c.sel = -1;
+}
+int Gui::GetListSel(const std::string& win, const std::string& ctl) { return C(win, ctl).sel; }
+void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  c.sel = (index >= 0 && index < int(c.items.size())) ? index : -1;
+  if (c.def.kind == Kind::Combo && c.sel >= 0) c.text = c.items[c.sel];
+}
+
+void Gui::ProcessMessages() {
+  ++core_.pumpCount;
+  for (auto& hook : std::vector<std::function<void()>>(core_.pumpHooks)) hook();
+  core_.RunDue();
+  // Everything queued now, and what its handlers post meanwhile.
+  while (!core_.queue.empty()) {
+    auto q = std::move(core_.queue.front());
+    core_.queue.pop_front();
+    if (q.dispatch) q.dispatch();
+  }
+}
+
+void Gui::Flush() {
+  core_.RunDue();
+  while (!core_.queue.empty()) ProcessMessages();
+}
+
+void Gui::RunMessageLoop() {
+  while (!windows_.empty()) {
+    if (!core_.queue.empty()) {
+      ProcessMessages();
+      continue;
+    }
+    if (!core_.RunNext(runLimitUs)) return;
+  }
+}
+
+void Gui::EndProgram(int code) {
+  std::vector<std::string> names;
+  for (auto& [name, w] : windows_) names.push_back(name);
+  for (auto& n : names) Destroy(n);
+  if (!ended) {
+    ended = true;
+    exitCode = code;
+    if (exitRoutine_) {
+      ++exitRoutineRuns;
+      exitRoutine_();
+    }
+  }
+  throw ProgramEnded{code};
+}
+
+int Gui::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  int answer;
+  if (!boxAnswers.empty()) {
+    answer = boxAnswers.front();
+    boxAnswers.pop_front();
+  } else {
+    unsigned type = flags & 0xF;
+    answer = type == plat::kMbYesNo ? plat::kIdYes : plat::kIdOk;
+  }
+  boxes.push_back({text, caption, flags, answer, core_.nowUs});
+  return answer;
+}
+
+bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) {
+  W(win);
+  tray[win] = {true, iconPicture, tip};
+  return true;
+}
+
+void Gui::TrayRemove(const std::string& win) { tray.erase(win); }
+
+void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) {
+  Window& w = W(win);
+  if (!w.menus.count(menu)) throw Fault("no menu " + menu + " in " + win);
+  popups.push_back({win, menu, notifyArea});
+  int choice = 0;
+  if (!menuChoices.empty()) {
+    choice = menuChoices.front();
+    menuChoices.pop_front();
+  }
+  if (choice > 0) Dispatch({EventKind::MenuItem, win, menu, 0, 0, 0, choice});
+}
+
+static int MenuIndex(const std::vector<std::string>& items, int item) {
+  int n = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!items[i].empty() && ++n == item) return int(i);
+  return -1;
+}
+
+std::string Gui::GetMenuCaption(const std::string& win, const std::string& menu, int item) {
+  auto& items = W(win).menus[menu];
+  int i = MenuIndex(items, item);
+  return i < 0 ? "" : items[i];
+}
+
+void Gui::SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) {
+  auto& items = W(win).menus[menu];
+  int i = MenuIndex(items, item);
+  if (i >= 0 && !text.empty()) items[i] = text;
+}
+
+void Gui::Dispatch(const plat::Event& ev) {
+  auto it = handlers_.find({ev.window, ev.control, static_cast<int>(ev.kind)});
+  if (it == handlers_.end()) return;
+  auto h = it->second;  // the handler may rebind
+  h(ev);
+}
+
+void Gui::Fire(const plat::Event& ev) {
+  if (ev.kind == EventKind::Click && !ev.control.empty()) {
+    Control& c = C(ev.window, ev.control);
+    if (!c.enabled) return;
+    if (c.def.kind == Kind::CheckBox) c.checked = !c.checked;
+    if (c.def.kind == Kind::Radio) SetChecked(ev.window, ev.control, true);
+  }
+  Dispatch(ev);
+  Flush();
+}
+
+void Gui::Click(const std::string& win, const std::string& ctl) { Fire({EventKind::Click, win, ctl, 0, 0, 0, 0}); }
+
+}  // namespace sim

@@ -1,0 +1,154 @@
+#pragma once
+// The simulated GUI runtime: windows and controls in memory, events dispatched on the
+// virtual clock, scripted answers for message boxes and a record of what was shown.
+#include <deque>
+#include <map>
+#include <tuple>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gui.h"
+#include "platform/sim/sim_core.h"
+
+namespace sim {
+
+struct Control {
+  plat::ControlDef def;
+  std::string text;
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  plat::Colour colour = plat::kNoColour;
+  std::string picture;
+  int page = 0;
+  int interval = 0;
+  uint64_t timerId = 0;
+  std::vector<std::string> items;
+  int sel = -1;
+};
+
+struct Window {
+  plat::WindowDef def;
+  std::string caption;
+  bool visible = false;
+  bool topmost = false;
+  std::string picture;
+  std::string shapePicture;
+  plat::Colour shapeKey = 0;
+  bool shaped = false;
+  std::string iconBytes;
+  bool modal = false;
+  std::string parent;
+  uint64_t handle = 0;
+  std::map<std::string, Control> controls;
+  std::vector<std::string> order;  // control names in template order
+  std::map<std::string, std::vector<std::string>> menus;
+};
+
+struct BoxRecord {
+  std::string text, caption;
+  unsigned flags;
+  int answer;
+  int64_t atUs;
+};
+
+struct TrayState {
+  bool shown = false;
+  std::string icon, tip;
+};
+
+class Gui : public plat::Gui {
+ public:
+  explicit Gui(Core& core) : core_(core) {}
+
+  void RegisterTemplate(const plat::WindowDef& def) override;
+  void Bind(const std::string& win, const std::string& ctl, plat::EventKind kind, plat::Handler h) override;
+  bool LoadWindow(const std::string& win, const std::string& parent, bool modal) override;
+  void CloseWindow(const std::string& win) override;
+  bool IsLoaded(const std::string& win) override;
+  uint64_t WindowHandle(const std::string& win) override;
+  void SetTopmost(const std::string& win, bool on) override;
+  void BringToFront(const std::string& win) override;
+  bool SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) override;
+  bool SetWindowIconBytes(const std::string& win, const std::string& icoBytes) override;
+
+  std::string GetText(const std::string& win, const std::string& ctl) override;
+  void SetText(const std::string& win, const std::string& ctl, const std::string& text) override;
+  bool GetChecked(const std::string& win, const std::string& ctl) override;
+  void SetChecked(const std::string& win, const std::string& ctl, bool on) override;
+  bool GetEnabled(const std::string& win, const std::string& ctl) override;
+  void SetEnabled(const std::string& win, const std::string& ctl, bool on) override;
+  bool GetVisible(const std::string& win, const std::string& ctl) override;
+  void SetVisible(const std::string& win, const std::string& ctl, bool on) override;
+  plat::Colour GetTextColour(const std::string& win, const std::string& ctl) override;
+  void SetTextColour(const std::string& win, const std::string& ctl, plat::Colour c) override;
+  std::string GetPicture(const std::string& win, const std::string& ctl) override;
+  void SetPicture(const std::string& win, const std::string& ctl, const std::string& picture) override;
+  int GetPage(const std::string& win, const std::string& ctl) override;
+  void SetPage(const std::string& win, const std::string& ctl, int page) override;
+  int GetTimerInterval(const std::string& win, const std::string& ctl) override;
+  void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
+
+  int ListCount(const std::string& win, const std::string& ctl) override;
+  std::string ListItem(const std::string& win, const std::string& ctl, int index) override;
+  int ListAdd(const std::string& win, const std::string& ctl, const std::string& text) override;
+  void ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) override;
+  void ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) override;
+  void ListRemove(const std::string& win, const std::string& ctl, int index) override;
+  void ListClear(const std::string& win, const std::string& ctl) override;
+  int GetListSel(const std::string& win, const std::string& ctl) override;
+  void SetListSel(const std::string& win, const std::string& ctl, int index) override;
+
+  void ProcessMessages() override;
+  void RunMessageLoop() override;
+  void SetExitRoutine(std::function<void()> routine) override { exitRoutine_ = std::move(routine); }
+  [[noreturn]] void EndProgram(int code) override;
+
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  bool TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) override;
+  void TrayRemove(const std::string& win) override;
+  void PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) override;
+  std::string GetMenuCaption(const std::string& win, const std::string& menu, int item) override;
+  void SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) override;
+
+  // --- for tests ---
+  // Raises an event as the runtime would (check boxes and radio buttons change first),
+  // then lets pending messages run.
+  void Fire(const plat::Event& ev);
+  void Click(const std::string& win, const std::string& ctl);
+  // Dispatches to the bound handler only.
+  void Dispatch(const plat::Event& ev);
+  // Handles what is pending at the current virtual time.
+  void Flush();
+  bool HasHandler(const std::string& win, const std::string& ctl, plat::EventKind kind) const;
+  Window& W(const std::string& win);
+  Control& C(const std::string& win, const std::string& ctl);
+
+  std::vector<BoxRecord> boxes;
+  std::deque<int> boxAnswers;  // scripted answers, else the first button
+  std::map<std::string, TrayState> tray;
+  struct PopupRecord { std::string win, menu; bool notifyArea; };
+  std::vector<PopupRecord> popups;
+  std::deque<int> menuChoices;  // item chosen at the next pop-up; 0 = dismissed
+  std::vector<std::string> navigations;  // every address written to a browser control
+  std::vector<std::string> loadLog;      // windows in the order they were loaded
+  int exitRoutineRuns = 0;
+  int exitCode = -2;
+  bool ended = false;
+  int64_t runLimitUs = 0;  // RunMessageLoop stops when the next happening is later
+
+ private:
+  Window* Find(const std::string& win);
+  void Destroy(const std::string& win);
+  void StartTimer(const std::string& win, const std::string& ctl, Control& c);
+
+  Core& core_;
+  std::map<std::string, plat::WindowDef> templates_;
+  std::map<std::string, Window> windows_;
+  std::map<std::tuple<std::string, std::string, int>, plat::Handler> handlers_;
+  std::function<void()> exitRoutine_;
+  uint64_t nextHandle_ = 0x10010;
+};
+
+}  // namespace sim

@@ -1,0 +1,79 @@
+#pragma once
+// The simulated system: virtual clock and waits, worker threads that run at once on
+// virtual time, real files in a private folder, profile files with the Windows rules.
+#include <map>
+#include <string>
+
+#include "platform/sim/sim_core.h"
+#include "platform/system.h"
+
+namespace sim {
+
+class Gui;
+
+class System : public plat::System {
+ public:
+  System(Core& core, Gui& gui);
+  ~System() override;
+
+  std::string ProgramFolder() override { return programFolder; }
+  std::string ProgramFileName() override { return programFile; }
+  void SetCurrentFolder(const std::string& path) override { currentFolder = path; }
+  std::string GetEnv(const std::string& name) override {
+    auto it = env.find(name);
+    return it == env.end() ? "" : it->second;
+  }
+
+  std::string ProfileGet(const std::string& file, const std::string& section, const std::string& key,
+                         const std::string& def) override;
+  bool ProfileSet(const std::string& file, const std::string& section, const std::string& key,
+                  const std::string& value) override;
+  bool ProfileDelete(const std::string& file, const std::string& section, const std::string& key) override;
+  std::vector<std::string> ProfileSections(const std::string& file) override;
+
+  bool FindFile(const std::string& path) override;
+  bool ReadWholeFile(const std::string& path, std::string& bytes) override;
+  bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
+  bool DeleteFile(const std::string& path) override;
+  std::string ShellFolderPath(int csidl) override;
+
+  int64_t NowMicros() override { return core_.nowUs + core_.threadOffsetUs; }
+  bool TimerCycle(int64_t due100ns) override;
+
+  uint32_t CurrentThreadId() override { return core_.currentThread; }
+  uint32_t RegisterMessage(const std::string& name) override;
+  bool StartThread(std::function<void()> body) override;
+  void Sleep(int ms) override;
+  bool PostThreadMessage(uint32_t thread, uint32_t message, uint64_t wParam, int64_t lParam) override;
+  bool PeekMessage(plat::ThreadMsg& msg) override;
+  bool GetMessage(plat::ThreadMsg& msg) override;
+  void DispatchMessage(const plat::ThreadMsg& msg) override;
+
+  bool AttachSkin(const std::string& dllPath, const std::string& skinFile, const std::string& password) override;
+
+  // Maps a program path ("C:\x\y" style or a POSIX path with backslashes) to the real file.
+  std::string RealPath(const std::string& path) const;
+
+  // --- for tests ---
+  std::string root;           // private temporary folder, removed with the object
+  std::string programFolder;  // root + "/prog"
+  std::string programFile = "ZelqaDNFRavik.exe";
+  std::string currentFolder;
+  std::map<std::string, std::string> env;
+  std::map<int, std::string> shellFolders;  // CSIDL -> path ("" = the shell gives none)
+  bool failTimers = false;
+  bool failThreads = false;
+  int timerCycles = 0;
+  bool skinPresent = false;
+  std::vector<std::string> skinCalls;  // "dll|skin|password"
+  std::vector<plat::ThreadMsg> dispatched;  // thread messages dispatched (no window)
+
+ private:
+  Core& core_;
+  Gui& gui_;
+  std::map<std::string, uint32_t> registered_;
+  uint32_t nextThread_ = 100;
+  std::function<void()> pendingDispatch_;
+};
+
+}  // namespace sim

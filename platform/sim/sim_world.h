@@ -1,0 +1,35 @@
+#pragma once
+// One simulated desktop: every service the program stands on, on one virtual clock.
+#include <functional>
+
+#include "platform/platform.h"
+#include "platform/sim/sim_core.h"
+#include "platform/sim/sim_gui.h"
+#include "platform/sim/sim_system.h"
+
+namespace sim {
+
+class World {
+ public:
+  World() : gui(core), sys(core, gui) {
+    platform.gui = &gui;
+    platform.sys = &sys;
+  }
+
+  int64_t NowMs() const { return core.nowUs / 1000; }
+  // Something happens at a virtual time (ms from the start).
+  void AtMs(int64_t ms, std::function<void()> fn) { core.At(ms * 1000, std::move(fn)); }
+  // Lets the program run until the clock has moved on by ms.
+  void RunForMs(int64_t ms) {
+    gui.runLimitUs = core.nowUs + ms * 1000;
+    gui.RunMessageLoop();
+    if (core.nowUs < gui.runLimitUs) core.nowUs = gui.runLimitUs;
+  }
+
+  Core core;
+  Gui gui;
+  System sys;
+  plat::Platform platform;
+};
+
+}  // namespace sim
