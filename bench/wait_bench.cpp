@@ -1,6 +1,8 @@
 // How closely the pumping wait and the precise delay keep their due time, beside a
 // plain Sleep-based wait measured in the same run.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <vector>
 
