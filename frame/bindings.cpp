@@ -1,6 +1,7 @@
 #include "frame/bindings.h"
 
 #include "automation/game_watch.h"
+#include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/startup.h"
@@ -16,4 +17,5 @@ void BindAllHandlers(Program& prog) {
   gui.Bind(kMainWindow, "时钟_新优化", plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
+  BindSuitEditors(prog);
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/outfit_pages.h"
+
 using plat::Border;
 using plat::ControlDef;
 using plat::Kind;
@@ -126,8 +128,9 @@ WindowDef MainWindowTemplate() {
   // Start/stop buttons of the switchable features; their captions are the run flags.
   c.push_back(Ctl(Kind::Button, "按钮_按键", 410, 250, 110, 28, "开启按键功能", T, 2));
   c.push_back(Ctl(Kind::Button, "按钮_喊话1", 410, 250, 110, 28, "开始喊话", T, 3));
-  c.push_back(Ctl(Kind::Button, "按钮_开启换装", 410, 250, 110, 28, "启动换装", T, 4));
-  c.push_back(Ctl(Kind::Button, "按钮_时装", 410, 250, 110, 28, "启动换装", T, 5));
+  AddOutfitPage(w);
+  AddFashionPage(w);
+  AddUnequipGroup(w);
 
   // Bottom strip.
   c.push_back(Label("透明标签7", 45, 403, 42, 28, "游 戏\r\n窗 口："));
@@ -167,8 +170,8 @@ WindowDef MainWindowTemplate() {
   w.menus.push_back({"托盘菜单",
                      {"打开主界面", "", "修复方案保存", "清空服务器方案", "清除所有控制快捷键", "", "访问专区",
                       "提交BUG", "", "关于", "退出"}});
-  w.menus.push_back({"换装菜单", {}});
-  w.menus.push_back({"时装菜单", {}});
+  w.menus.push_back({"换装菜单", {"删除", "全部删除"}});
+  w.menus.push_back({"时装菜单", {"清空"}});
   return w;
 }
 

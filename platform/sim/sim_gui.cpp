@@ -58,7 +58,7 @@ bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool mod
     c.colour = cd.colour;
     c.picture = cd.picture;
     c.interval = cd.interval;
-    c.items = cd.items;
+    if (cd.kind != Kind::ListView) c.items = cd.items;  // a list view's are its column titles
     if (cd.kind == Kind::Browser) navigations.push_back(cd.text);
     w.order.push_back(cd.name);
     w.controls[cd.name] = c;

@@ -1,0 +1,5 @@
+#include "automation/outfit_switching.h"
+
+#include "frame/program.h"
+
+void SuitListChanged(Program& prog) {}
