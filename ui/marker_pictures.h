@@ -1,5 +1,5 @@
 #pragma once
-// The marker pictures as BMP file bytes, the same as ui/pictures/marker_*.bmp.
+// The marker pictures as the bytes of their BMP files in ui/pictures (embedded by the build).
 #include <cstddef>
 
 // 27x22, 24-bit: a small piece of the game's open inventory and of its open dress-up window.
