@@ -8,7 +8,7 @@
 
 void GlobalStateInit(Program& prog) {
   prog.theWebClient = std::make_unique<WebClient>(prog);
-  prog.theTextCodec = std::make_unique<TextCodec>();
+  prog.theTextCodec = std::make_unique<TextCodec>(prog.platform.text);
   prog.theInputHooks = std::make_unique<InputHooks>(prog);
   prog.hotkeyTable.clear();
   prog.hotkeyCount = 0;
