@@ -372,7 +372,7 @@ double WebClient::ServerTime(const std::string& baseUrl) {
   if (!prog_.platform.com->WinHttpHead(call, sent, value, [this] { prog_.gui.ProcessMessages(); })) return 0;
   double date = 0;
   // A time that cannot be read is no server time.
-  if (!sent || !ParseHttpDate(value, date)) return 0;
+  if (!sent || !ParseHttpDate(gbk::AsText(value), date)) return 0;
   int64_t elapsedMs = prog_.sys.NowMicros() / 1000 - startMs;
   return date + 8.0 / 24.0 + double(elapsedMs / 1000) / 86400.0;
 }

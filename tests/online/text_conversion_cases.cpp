@@ -52,7 +52,10 @@ TEST_F(TextConversion, WhatACodePageCannotHoldDoesNotCutTheText) {
   EXPECT_EQ(gbk.back(), 'B');
   EXPECT_EQ(gbk.find('\0'), std::string::npos);
   // A simplified character that Big5 lacks: the rest still comes through.
-  std::string big5 = codec->GbkToBig5("x" + B({0xB9, 0xFA}) + "y");  // "国"
+  std::string mixed = "x";
+  mixed += B({0xB9, 0xFA});  // "国"
+  mixed += "y";
+  std::string big5 = codec->GbkToBig5(mixed);
   ASSERT_GE(big5.size(), 3u);
   EXPECT_EQ(big5.front(), 'x');
   EXPECT_EQ(big5.back(), 'y');

@@ -210,7 +210,10 @@ TEST_F(WebRequest, ThroughAProxy) {
   web->Request("http://tools.zelqa.example/peer/echo?a=1", "POST", env->PeerHost());
   auto log = env->PeerLog();
   ASSERT_EQ(log.size(), 1u);
-  EXPECT_EQ(log[0].target, "http://tools.zelqa.example/peer/echo?a=1");
+  // Whether the default port is written out is the platform's choice.
+  EXPECT_TRUE(log[0].target == "http://tools.zelqa.example/peer/echo?a=1" ||
+              log[0].target == "http://tools.zelqa.example:80/peer/echo?a=1")
+      << log[0].target;
   EXPECT_EQ(log[0].Header("Host"), "tools.zelqa.example");
   // Blanks only (the full-width one included) are no proxy.
   EXPECT_EQ(web->Request(Url("/peer/echo"), "POST", " \xA1\xA1 "), "POST /peer/echo");
