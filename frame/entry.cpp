@@ -78,7 +78,7 @@ int ProgramEntry(Program& prog) {
   // The runtime: current folder at the program's folder, settings, templates, bindings.
   prog.sys.SetCurrentFolder(prog.sys.ProgramFolder());
   prog.settings.Load(prog.sys);
-  RegisterTemplates(prog.gui);
+  RegisterTemplates(prog.gui, prog.settings);
   BindAllHandlers(prog);
   InitModuleGlobals(prog);
   prog.gui.SetExitRoutine([&prog] { FreeModuleGlobals(prog); });
