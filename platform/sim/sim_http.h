@@ -14,7 +14,7 @@
 namespace sim {
 
 struct NetWaitPolicy {
-  int realGraceMs = 250;    // silence tolerated before virtual time moves
+  int realGraceMs = 1000;   // silence tolerated before virtual time moves
   int sliceRealMs = 2;      // one real poll after the grace
   int sliceVirtualMs = 50;  // virtual time each such poll stands for
 };

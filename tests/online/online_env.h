@@ -27,6 +27,8 @@ class OnlineEnv {
   virtual void PeerDate(const std::string& date) = 0;
   virtual std::vector<peer::LoggedRequest> PeerLog() = 0;
 
+  // The next requests will meet a silent server (the sim need not wait long to see it).
+  virtual void ExpectSilence() = 0;
   // Runs fn once, at the next point where the program handles its window messages.
   virtual void AtNextPump(std::function<void()> fn) = 0;
   virtual int PumpCount() = 0;

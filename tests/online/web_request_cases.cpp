@@ -153,6 +153,7 @@ TEST_F(WebRequest, FailuresGiveTheEmptyTextAndNoBody) {
 TEST_F(WebRequest, AStalledServerIsGivenUpOnWhileTheWindowStaysLive) {
   prog().settings.requestTimeoutMs = 1500;
   env->PeerFail("/peer/s", "stall");
+  env->ExpectSilence();
   int pumps = env->PumpCount();
   int64_t start = env->NowMs();
   EXPECT_EQ(web->PostText(Url("/peer/s")), "");

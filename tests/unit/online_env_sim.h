@@ -17,6 +17,7 @@ class SimOnlineEnv : public OnlineEnv {
   void PeerCanned(const std::string& path, int status, const std::string& body) override;
   void PeerDate(const std::string& date) override;
   std::vector<peer::LoggedRequest> PeerLog() override { return SharedPeer().Requests(); }
+  void ExpectSilence() override { world.net.wait.realGraceMs = 20; }
   void AtNextPump(std::function<void()> fn) override;
   int PumpCount() override { return world.core.pumpCount; }
   int64_t NowMs() override { return world.NowMs(); }

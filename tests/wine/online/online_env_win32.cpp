@@ -80,6 +80,7 @@ class Win32OnlineEnv : public OnlineEnv {
     sys_.ReadWholeFile(state_ + "\\requests.log", text);
     return peer::ParseRecords(text);
   }
+  void ExpectSilence() override {}
   void AtNextPump(std::function<void()> fn) override {
     auto once = std::make_shared<std::function<void()>>(std::move(fn));
     gui_.pumpHooks.push_back([once] {
