@@ -391,25 +391,20 @@ LRESULT Gui::ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
     default:
       break;
   }
-  LRESULT r = DefSubclassProc(h, msg, w, l);
-  // Mouse events after the control's own handling (a check box has changed by then).
+  // Mouse events first, as for labels: a button's click comes after its release.
   switch (msg) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_LBUTTONDBLCLK:
-      if (NodeOf(h) && HasHandler(*node.win, node.ctl, msg == WM_MOUSEMOVE      ? EventKind::MouseMove
-                                                        : msg == WM_LBUTTONDOWN ? EventKind::LeftDown
-                                                        : msg == WM_LBUTTONUP   ? EventKind::LeftUp
-                                                        : msg == WM_RBUTTONUP   ? EventKind::RightUp
-                                                                                : EventKind::DoubleClick))
-        RaiseMouse(msg, w, l, node);
+      RaiseMouse(msg, w, l, node);
+      if (!IsWindow(h)) return 0;  // a handler's message processing took the window away
       break;
     default:
       break;
   }
-  return r;
+  return DefSubclassProc(h, msg, w, l);
 }
 
 bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {

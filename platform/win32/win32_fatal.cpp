@@ -10,6 +10,12 @@
 
 namespace win32 {
 
+namespace {
+bool quiet = false;
+}  // namespace
+
+void SetFatalQuiet(bool on) { quiet = on; }
+
 void FatalError(unsigned long code, const std::string& gbkText) {
   static LONG entered = 0;
   // A fault while the box is up (another thread, a message handled by the box) ends at once.
@@ -17,6 +23,11 @@ void FatalError(unsigned long code, const std::string& gbkText) {
   wchar_t head[64] = {};
   _snwprintf(head, 63, L"错误码：%lu (0x%08lX)\r\n", code, code);
   std::wstring text = head + Wide(gbkText);
+  if (quiet) {
+    std::fprintf(stderr, "运行时出错! %lu %s\n", code, gbkText.c_str());
+    std::fflush(stderr);
+    ExitProcess(UINT(-1));
+  }
   MessageBoxW(nullptr, text.c_str(), L"运行时出错!", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
   ExitProcess(UINT(-1));
 }

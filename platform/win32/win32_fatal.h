@@ -15,5 +15,7 @@ enum : unsigned long {
 [[noreturn]] void FatalError(unsigned long code, const std::string& gbkText);
 // std::terminate and unhandled system exceptions end in FatalError.
 void InstallFatalHandlers();
+// Test programs run unattended: the error goes to standard error instead of a box.
+void SetFatalQuiet(bool quiet);
 
 }  // namespace win32

@@ -119,11 +119,6 @@ Control& Gui::C(const std::string& win, const std::string& ctl) {
   return w.controls[size_t(it->second)];
 }
 
-bool Gui::HasHandler(const Window& w, int ctl, EventKind kind) const {
-  const std::string& name = ctl < 0 ? kNoName : w.controls[size_t(ctl)].def.name;
-  return handlers_.count({w.def.name, name, static_cast<int>(kind)}) != 0;
-}
-
 void Gui::Raise(EventKind kind, const Window& w, int ctl, int x, int y, int keys, int op) {
   RaiseNamed(kind, w.def.name, ctl < 0 ? kNoName : w.controls[size_t(ctl)].def.name, x, y, keys, op);
 }

@@ -142,7 +142,6 @@ class Gui : public plat::Gui {
   Control& C(const std::string& win, const std::string& ctl);
   void Raise(plat::EventKind kind, const Window& w, int ctl, int x = 0, int y = 0, int keys = 0, int op = 0);
   void RaiseNamed(plat::EventKind kind, const std::string& win, const std::string& ctl, int x, int y, int keys, int op);
-  bool HasHandler(const Window& w, int ctl, plat::EventKind kind) const;
   void RaiseMouse(UINT msg, WPARAM w, LPARAM l, const Node& node);
   // Mouse events of labels and picture boxes, with Click on a release over the control.
   bool ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
