@@ -183,7 +183,7 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   DWORD ex = 0;
   switch (w.def.border) {
     case plat::Border::None:
-      style |= WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;
+      style |= WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX;  // the taskbar button can minimise it
       break;
     case plat::Border::Fixed:
       style |= WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;

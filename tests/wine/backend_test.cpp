@@ -86,8 +86,7 @@ plat::WindowDef ProbeTemplate(const std::string& name) {
   w.caption = "探针窗口";
   w.w = 400;
   w.h = 300;
-  // Without a frame: a framed window waits for a window manager that Xvfb does not have.
-  w.border = plat::Border::None;
+  w.border = plat::Border::Fixed;
   auto& c = w.controls;
   c.push_back(Ctl(Kind::Label, "透明标签_甲", 5, 5, 120, 20, "中文标签"));                 // 0
   c.push_back(Ctl(Kind::CheckBox, "选择框_甲", 5, 30, 80, 20, "勾选"));                   // 1
