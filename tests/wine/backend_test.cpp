@@ -320,3 +320,65 @@ TEST_F(Win32Gui, CloseIsARequestAndAModalLoadDisablesTheOthers) {
   EXPECT_TRUE(othersDisabled);
   EXPECT_TRUE(IsWindowEnabled(Top()));
 }
+
+TEST(Win32Files, ChineseFolderNamesAndProfileBytesPassUnchanged) {
+  plat::System& sys = TestWorld().sys;
+  std::string root = win32::Gbk(FreshTempFolder(L"zelqa-files-"));
+  ASSERT_FALSE(root.empty());
+  std::string folder = root + "\\中文目录";
+  ASSERT_TRUE(CreateDirectoryW(win32::Wide(folder).c_str(), nullptr));
+  std::string ini = folder + "\\方案.ini";
+  // GBK bytes in section, key and value, one of them a character only GBK has (0x81 0x40).
+  const std::string value = "连发|F1键|\x81\x40";
+  EXPECT_TRUE(sys.ProfileSet(ini, "方案一", "键名", value));
+  EXPECT_TRUE(sys.ProfileSet(ini, "方案二-hzset", "1", "a|b"));
+  EXPECT_EQ(sys.ProfileGet(ini, "方案一", "键名", "无"), value);
+  EXPECT_EQ(sys.ProfileGet(ini, "方案一", "没有", "无"), "无");
+  EXPECT_EQ(sys.ProfileSections(ini), (std::vector<std::string>{"方案一", "方案二-hzset"}));
+  std::string bytes;
+  ASSERT_TRUE(sys.ReadWholeFile(ini, bytes));
+  EXPECT_NE(bytes.find("键名=" + value), std::string::npos);  // the file holds the very bytes
+  EXPECT_TRUE(sys.ProfileDelete(ini, "方案一", "键名"));
+  EXPECT_EQ(sys.ProfileGet(ini, "方案一", "键名", ""), "");
+  EXPECT_TRUE(sys.ProfileDelete(ini, "方案二-hzset", ""));
+  EXPECT_EQ(sys.ProfileSections(ini), (std::vector<std::string>{"方案一"}));
+  EXPECT_FALSE(sys.ProfileDelete(folder + "\\没有.ini", "x", "y"));
+
+  EXPECT_TRUE(sys.FindFile(ini));
+  EXPECT_FALSE(sys.FindFile(folder + "\\没有.ini"));
+  ASSERT_TRUE(sys.WriteWholeFile(folder + "\\数据.bin", std::string("\0\xff中", 4)));
+  ASSERT_TRUE(sys.ReadWholeFile(folder + "\\数据.bin", bytes));
+  EXPECT_EQ(bytes, std::string("\0\xff中", 4));
+  EXPECT_TRUE(sys.DeleteFile(folder + "\\数据.bin"));
+  EXPECT_FALSE(sys.ReadWholeFile(folder + "\\数据.bin", bytes));
+
+  std::string prog = sys.ProgramFolder();
+  ASSERT_FALSE(prog.empty());
+  EXPECT_NE(prog.back(), '\\');
+  EXPECT_EQ(sys.ProgramFileName(), "zelqa_wine_tests.exe");
+  EXPECT_FALSE(sys.ShellFolderPath(0x0010).empty());  // the desktop folder
+  EXPECT_EQ(sys.ShellFolderPath(0x7777), "");
+  // The skin engine only from a library that is really there, at a full path.
+  EXPECT_FALSE(sys.AttachSkin(folder + "\\SkinH_EL.dll", folder + "/ZelqaDNF.she", ""));
+  EXPECT_FALSE(sys.AttachSkin("SkinH_EL.dll", "ZelqaDNF.she", ""));
+}
+
+TEST_F(Win32Gui, IconFromIcoFileBytes) {
+  ASSERT_TRUE(gui.LoadWindow("探针", "", false));
+  // A 16x16 32-bit .ico: directory, one entry, the image's header, pixels and mask.
+  std::string img(40 + 16 * 16 * 4 + 16 * 4, '\0');
+  int32_t header[10] = {40, 16, 32, 0x00200001, 0, int32_t(16 * 16 * 4 + 16 * 4), 0, 0, 0, 0};
+  std::memcpy(img.data(), header, sizeof header);
+  for (size_t i = 40; i < 40 + 16 * 16 * 4; i += 4) img[i + 3] = char(0xFF);
+  std::string ico("\0\0\1\0\1\0", 6);
+  unsigned char entry[16] = {16, 16, 0, 0, 1, 0, 32, 0};
+  uint32_t size = uint32_t(img.size()), offset = 22;
+  std::memcpy(entry + 8, &size, 4);
+  std::memcpy(entry + 12, &offset, 4);
+  ico.append(reinterpret_cast<char*>(entry), 16);
+  ico += img;
+  EXPECT_TRUE(gui.SetWindowIconBytes("探针", ico));
+  EXPECT_NE(SendMessageW(Top(), WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_FALSE(gui.SetWindowIconBytes("探针", "not an icon"));
+  EXPECT_FALSE(gui.SetWindowIconBytes("探针", ico.substr(0, 30)));  // cut short
+}
