@@ -153,7 +153,15 @@ void Gui::PaintBackground(HWND h, HDC dc) {
   plat::Colour back = plat::kNoColour;
   bool seeThrough = false;  // shows its parent where it paints nothing itself
   if (node->page >= 0) {
-    back = GetSysColor(COLOR_BTNFACE);
+    // A page shows its tab control's body, themed or not: the control paints it for us.
+    HWND tab = GetParent(h);
+    POINT at{0, 0};
+    MapWindowPoints(h, tab, &at, 1);
+    POINT old;
+    OffsetViewportOrgEx(dc, -at.x, -at.y, &old);
+    SendMessageW(tab, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+    return;
   } else if (node->ctl < 0) {
     picture = node->win->picture;
     back = node->win->def.background;
