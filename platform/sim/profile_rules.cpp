@@ -100,7 +100,10 @@ std::string Get(const std::string& file, const std::string& section, const std::
       if (!lines[i].name.empty() && SameName(lines[i].name, key))
         return Cut(Unquote(lines[i].hasValue ? lines[i].value : ""));
   }
-  return Cut(Trim(def));
+  // Trailing blanks of the default go, but never its first character (as the system does).
+  std::string d = def;
+  while (d.size() > 1 && (d.back() == ' ' || d.back() == '\t')) d.pop_back();
+  return Cut(d);
 }
 
 std::string Set(const std::string& file, const std::string& section, const std::string& key,
@@ -124,6 +127,8 @@ std::string Set(const std::string& file, const std::string& section, const std::
   int end = SectionEnd(lines, h);
   for (int i = h + 1; i < end; ++i)
     if (!lines[i].name.empty() && SameName(lines[i].name, key)) {
+      kv.name = lines[i].name;  // the key keeps the spelling it has in the file
+      kv.text = kv.name + "=" + value;
       lines[i] = kv;
       return Join(lines);
     }
