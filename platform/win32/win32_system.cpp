@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <deque>
 #include <memory>
 
 #include "platform/win32/win32_text.h"
@@ -73,14 +74,51 @@ bool AnsiPath(const std::string& gbkPath, bool forWriting, std::string& out) {
   return toAnsi(std::wstring(shortName, n), out);
 }
 
-struct ThreadBody {
-  std::function<void()> fn;
+// Workers that have run their body wait a while for the next one: starting a thread costs
+// more than a millisecond under Wine, which would stretch the precise delay's 3 ms hold.
+// A body always runs at once on a thread of its own; only the thread may be an earlier one.
+struct WorkerPool {
+  CRITICAL_SECTION lock;
+  HANDLE ready;  // one count per body handed to a parked worker
+  std::deque<std::function<void()>> bodies;
+  int parked = 0;  // waiting workers no body has been handed to yet
+  bool spareMade = false;
+  WorkerPool() {
+    InitializeCriticalSection(&lock);
+    ready = CreateSemaphoreW(nullptr, 0, 0x7FFFFFFF, nullptr);
+  }
 };
 
+constexpr DWORD kParkMs = 10000;
+
+WorkerPool& Pool() {
+  static WorkerPool* pool = new WorkerPool();  // never destroyed: workers may outlive static objects
+  return *pool;
+}
+
 DWORD WINAPI ThreadMain(LPVOID param) {
-  std::unique_ptr<ThreadBody> body(static_cast<ThreadBody*>(param));
-  body->fn();
-  return 0;
+  std::unique_ptr<std::function<void()>> first(static_cast<std::function<void()>*>(param));
+  (*first)();
+  first.reset();
+  WorkerPool& pool = Pool();
+  for (;;) {
+    EnterCriticalSection(&pool.lock);
+    ++pool.parked;
+    LeaveCriticalSection(&pool.lock);
+    if (WaitForSingleObject(pool.ready, kParkMs) == WAIT_TIMEOUT) {
+      EnterCriticalSection(&pool.lock);
+      bool leave = pool.parked > 0;  // else a body was handed over meanwhile: take it
+      if (leave) --pool.parked;
+      LeaveCriticalSection(&pool.lock);
+      if (leave) return 0;
+      WaitForSingleObject(pool.ready, INFINITE);
+    }
+    EnterCriticalSection(&pool.lock);
+    std::function<void()> body = std::move(pool.bodies.front());
+    pool.bodies.pop_front();
+    LeaveCriticalSection(&pool.lock);
+    body();
+  }
 }
 
 void FillMsg(const MSG& m, plat::ThreadMsg& out) {
@@ -255,14 +293,35 @@ uint32_t System::CurrentThreadId() { return GetCurrentThreadId(); }
 uint32_t System::RegisterMessage(const std::string& name) { return RegisterWindowMessageA(name.c_str()); }
 
 bool System::StartThread(std::function<void()> body) {
-  auto* param = new ThreadBody{std::move(body)};
+  WorkerPool& pool = Pool();
+  EnterCriticalSection(&pool.lock);
+  if (pool.parked > 0) {
+    --pool.parked;
+    pool.bodies.push_back(std::move(body));
+    LeaveCriticalSection(&pool.lock);
+    ReleaseSemaphore(pool.ready, 1, nullptr);
+    return true;
+  }
+  // The first start also leaves a spare: a worker is still on its way back to the pool
+  // when the message it posted brings the next start.
+  bool spare = !pool.spareMade;
+  pool.spareMade = true;
+  LeaveCriticalSection(&pool.lock);
+  if (spare) {
+    auto* idle = new std::function<void()>([] {});
+    if (HANDLE h = CreateThread(nullptr, 0, ThreadMain, idle, 0, nullptr))
+      CloseHandle(h);
+    else
+      delete idle;
+  }
+  auto* param = new std::function<void()>(std::move(body));
   DWORD id = 0;
   HANDLE h = CreateThread(nullptr, 0, ThreadMain, param, 0, &id);
   if (!h) {
     delete param;
     return false;
   }
-  CloseHandle(h);
+  CloseHandle(h);  // the thread runs on by itself
   return true;
 }
 

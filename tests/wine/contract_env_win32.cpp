@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/system.h"
+#include "tests/contract/contract_env.h"
 #include "platform/win32/win32_text.h"
 #include "wine_world.h"
 
