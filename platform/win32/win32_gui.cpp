@@ -274,6 +274,10 @@ void Gui::Destroy(Window* w) {
   graveyard_.push_back(std::move(it->second));
   windows_.erase(it);
   if (h && IsWindow(h)) DestroyWindow(h);
+  // Handles of windows without a procedure of ours (tooltips) are forgotten here, before
+  // the system can hand the same numbers to new windows.
+  for (auto n = nodes_.begin(); n != nodes_.end();)
+    n = n->second.win == w ? nodes_.erase(n) : std::next(n);
   if (w->bigIcon) DestroyIcon(w->bigIcon);
   if (w->smallIcon) DestroyIcon(w->smallIcon);
   w->bigIcon = w->smallIcon = nullptr;
