@@ -148,9 +148,8 @@ void Gui::RaiseNamed(EventKind kind, const std::string& win, const std::string& 
 }
 
 bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool modal) {
-  if (Window* open = Find(name)) {
+  if (Find(name)) {
     BringToFront(name);
-    (void)open;
     return true;
   }
   auto t = templates_.find(name);
@@ -227,11 +226,10 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
 
   // Modal: every other program window is disabled until this one has gone.
   HWND before = GetActiveWindow();
-  std::vector<HWND> disabled;
   for (auto& [other, rec2] : windows_)
     if (rec2.get() != self && rec2->hwnd && IsWindowEnabled(rec2->hwnd)) {
       EnableWindow(rec2->hwnd, FALSE);
-      disabled.push_back(rec2->hwnd);
+      self->disabledWhileModal.push_back(rec2->hwnd);
     }
   SetForegroundWindow(self->hwnd);
   ++loopDepth_;
@@ -246,8 +244,11 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
     DispatchMessageW(&m);
   }
   --loopDepth_;
-  for (HWND h : disabled)
-    if (IsWindow(h)) EnableWindow(h, TRUE);
+  if (Find(name) == self) {  // left on a quit message with the window still there
+    for (HWND h : self->disabledWhileModal)
+      if (IsWindow(h)) EnableWindow(h, TRUE);
+    self->disabledWhileModal.clear();
+  }
   if (before && IsWindow(before)) SetForegroundWindow(before);
   return true;
 }
@@ -271,6 +272,10 @@ void Gui::Destroy(Window* w) {
   if (it == windows_.end() || it->second.get() != w) return;
   if (w->trayShown) TrayRemove(name);
   HWND h = w->hwnd;
+  // The others come back before the modal window goes, so activation stays in the program.
+  for (HWND other : w->disabledWhileModal)
+    if (IsWindow(other)) EnableWindow(other, TRUE);
+  w->disabledWhileModal.clear();
   graveyard_.push_back(std::move(it->second));
   windows_.erase(it);
   if (h && IsWindow(h)) DestroyWindow(h);

@@ -49,6 +49,7 @@ struct Window {
   std::map<std::string, std::vector<std::string>> menus;
   std::string picture;
   bool modal = false;
+  std::vector<HWND> disabledWhileModal;
   bool pendingShow = false;  // shown at the first message processing or when the load ends
   bool dragging = false;
   POINT dragFrom{};
