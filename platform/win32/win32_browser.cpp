@@ -14,9 +14,8 @@ namespace {
 const CLSID kHtmlDocument = {0x25336920, 0x03F9, 0x11CF, {0x8F, 0xD0, 0x00, 0xAA, 0x00, 0x68, 0x6F, 0x13}};
 }  // namespace
 
-struct Browser::Site : IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame {
+struct Browser::Site final : IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame {
   explicit Site(HWND h) : host(h) {}
-  virtual ~Site() = default;
 
   LONG refs = 1;
   HWND host;
