@@ -5,7 +5,7 @@
 #include <exdisp.h>
 #include <ole2.h>
 
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 
 namespace win32 {
 

@@ -6,7 +6,7 @@
 #include <exception>
 #include <new>
 
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 
 namespace win32 {
 

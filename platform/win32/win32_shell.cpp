@@ -5,7 +5,7 @@
 #include "platform/win32/win32_fatal.h"
 #include "platform/win32/win32_gui.h"
 #include "platform/win32/win32_internal.h"
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 
 namespace win32 {
 

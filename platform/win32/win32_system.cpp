@@ -7,7 +7,7 @@
 #include <deque>
 #include <memory>
 
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002

@@ -1,12 +1,14 @@
 #pragma once
-// The text boundary of the Windows backend: program text is GBK (code page 936) whatever
-// the system's ANSI code page; the screen and the file system get UTF-16.
-#include <string>
+// Code pages and the Chinese script mapping through the system's own tables.
+#include "platform/text.h"
 
 namespace win32 {
 
-std::wstring Wide(const std::string& gbk);
-std::string Gbk(const std::wstring& wide);
-std::string Gbk(const wchar_t* wide);
+class Text : public plat::Text {
+ public:
+  std::u16string ToUtf16(uint32_t codePage, const std::string& bytes) override;
+  std::string FromUtf16(uint32_t codePage, const std::u16string& units) override;
+  std::string MapChineseScript(const std::string& gbk, bool toTraditional) override;
+};
 
 }  // namespace win32

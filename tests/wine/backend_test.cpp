@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 #include "wine_world.h"
 
 using plat::EventKind;

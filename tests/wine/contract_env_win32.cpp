@@ -9,7 +9,7 @@
 
 #include "platform/system.h"
 #include "tests/contract/contract_env.h"
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 #include "wine_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "frame/startup.h"
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 #include "ui/templates.h"
 #include "wine_world.h"
 

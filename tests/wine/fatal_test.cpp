@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/win32/win32_text.h"
+#include "platform/win32/win32_gbk.h"
 #include "wine_world.h"
 
 namespace {
