@@ -109,8 +109,8 @@ std::string NextSetName(const std::string& name) {
     }
     next[i] = '0';
   }
-  next.insert(start, "1");
-  return next;
+  // All nines: one digit more.
+  return next.substr(0, start) + '1' + next.substr(start);
 }
 
 std::string SuitHelpText() {
