@@ -47,7 +47,7 @@ inline plat::ControlDef SetList(const std::string& name, const std::string& pare
 
 // An editable slot box: "无" and the slot names.
 inline plat::ControlDef SlotBox(const std::string& name, const std::string& parent, int x, int y, int maxColumn) {
-  plat::ControlDef c = Ctl(plat::Kind::Combo, name, parent, x, y, 84, 240, "无");
+  plat::ControlDef c = Ctl(plat::Kind::Combo, name, parent, x, y, 72, 240, "无");
   c.items = {"无"};
   for (const auto& s : SlotNames(maxColumn)) c.items.push_back(s);
   return c;

@@ -16,9 +16,10 @@ void AddOutfitPage(plat::WindowDef& w) {
   plat::ControlDef group = Ctl(Kind::Group, G, "选择夹_主", 6, 2, 524, 284, "一键换装");
   group.page = 4;
   c.push_back(group);
-  c.push_back(SetList("超级列表框_换装", G, 10, 20, 504, 140, 12));
-  plat::ControlDef help = Label("透明标签_换装说明", G, 10, 166, 330, 110,
+  c.push_back(SetList("超级列表框_换装", G, 10, 20, 504, 126, 12));
+  plat::ControlDef help = Label("透明标签_换装说明", G, 10, 150, 334, 96,
                                 outfit_text::Joined(outfit_text::kSuitHelp1, outfit_text::kSuitHelp2, "\r\n"));
+  help.flags |= plat::kMultiline;
   c.push_back(help);
   c.push_back(Label("透明标签_换装频率", G, 350, 168, 56, 20, "换装频率"));
   c.push_back(Ctl(Kind::Edit, "编辑框_换装频率", G, 408, 166, 50, 20, "300"));
@@ -31,7 +32,7 @@ void AddOutfitPage(plat::WindowDef& w) {
 
   // The editor panel lies over the list while it is shown.
   const std::string P = "外形框_换装";
-  plat::ControlDef panel = Hidden(Ctl(Kind::Shape, P, G, 10, 20, 504, 140 + 100));
+  plat::ControlDef panel = Hidden(Ctl(Kind::Shape, P, G, 10, 20, 504, 226));
   panel.background = 0xF7F2EE;
   c.push_back(panel);
   c.push_back(Label("透明标签_换装名", P, 8, 10, 56, 20, "套装名称"));
@@ -45,9 +46,9 @@ void AddOutfitPage(plat::WindowDef& w) {
   for (int n = 1; n <= 12; ++n) {
     const int row = (n - 1) / 4, col = (n - 1) % 4;
     const int x = 8 + 124 * col, y = 70 + 40 * row;
-    c.push_back(Label("透明标签_换装件" + std::to_string(n), P, x, y + 3, 36, 20, ItemColumnTitle(n)));
-    c.push_back(SlotBox("组合框_换装" + std::to_string(n), P, x + 36, y, kSuitColumns));
+    c.push_back(Label("透明标签_换装件" + std::to_string(n), P, x, y + 3, 48, 20, ItemColumnTitle(n)));
+    c.push_back(SlotBox("组合框_换装" + std::to_string(n), P, x + 48, y, kSuitColumns));
   }
-  c.push_back(Ctl(Kind::Button, "按钮_换装", P, 330, 196, 76, 28, "完成"));
-  c.push_back(Ctl(Kind::Button, "按钮_换装2", P, 418, 196, 76, 28, "取消"));
+  c.push_back(Ctl(Kind::Button, "按钮_换装", P, 330, 186, 76, 28, "完成"));
+  c.push_back(Ctl(Kind::Button, "按钮_换装2", P, 418, 186, 76, 28, "取消"));
 }
