@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ui/key_fields.h"
+
 using plat::Border;
 using plat::ControlDef;
 using plat::Kind;
@@ -163,6 +165,9 @@ WindowDef MainWindowTemplate() {
   c.back().flags |= plat::kHandCursor;
   c.push_back(Label("透明标签_BUG", 712, 514, 64, 25, "BUG提交"));
   c.back().flags |= plat::kHandCursor;
+
+  // Last: pages that define a key field themselves keep their own.
+  AddKeyFields(w);
 
   w.menus.push_back({"托盘菜单",
                      {"打开主界面", "", "修复方案保存", "清空服务器方案", "清除所有控制快捷键", "", "访问专区",

@@ -4,16 +4,22 @@
 
 #include "platform/platform.h"
 #include "platform/sim/sim_core.h"
+#include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_gui.h"
+#include "platform/sim/sim_input.h"
+#include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
 
 class World {
  public:
-  World() : gui(core), sys(core, gui) {
+  World() : gui(core), sys(core, gui), desktop(core, gui), input(core, gui, desktop), processes(desktop) {
     platform.gui = &gui;
     platform.sys = &sys;
+    platform.desktop = &desktop;
+    platform.input = &input;
+    platform.processes = &processes;
   }
 
   int64_t NowMs() const { return core.nowUs / 1000; }
@@ -29,6 +35,9 @@ class World {
   Core core;
   Gui gui;
   System sys;
+  Desktop desktop;
+  Input input;
+  Processes processes;
   plat::Platform platform;
 };
 
