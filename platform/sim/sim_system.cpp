@@ -105,6 +105,7 @@ std::string System::ShellFolderPath(int csidl) {
 
 bool System::TimerCycle(int64_t due100ns) {
   if (failTimers) return false;
+  if (core_.nowUs > core_.timeLimitUs) throw Deadlock("a wait ran past the simulated time limit");
   ++timerCycles;
   // Positive due times are absolute (all in the past here); negative ones relative.
   int64_t target = core_.nowUs;
