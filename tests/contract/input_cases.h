@@ -3,6 +3,7 @@
 // Windows backend with the fake game under Wine. Header only: each runner includes it.
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "automation/input_primitives.h"
@@ -15,6 +16,12 @@ struct Posted {
   int64_t lParam;
   bool operator==(const Posted&) const = default;
 };
+
+template <typename Stream>
+Stream& operator<<(Stream& out, const Posted& p) {
+  out << std::hex << "{0x" << p.message << ", 0x" << p.wParam << ", 0x" << p.lParam << "}" << std::dec;
+  return out;
+}
 
 // Every mouse case puts the cursor here, in the game window's client coordinates (outside
 // the window, so that moving it there sends the game nothing of its own).
