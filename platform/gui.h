@@ -83,7 +83,8 @@ class Gui {
   virtual int GetTimerInterval(const std::string& win, const std::string& ctl) = 0;
   virtual void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) = 0;
   // Moves the keyboard focus to a control (raises its GotFocus when it did not have it).
-  virtual void SetFocus(const std::string& win, const std::string& ctl) = 0;
+  // Every backend overrides it; the empty default keeps test stand-ins of Gui building.
+  virtual void SetFocus(const std::string& win, const std::string& ctl) {}
 
   // List box, combo box and list-view rows (list views: cells joined with '\t' per row).
   virtual int ListCount(const std::string& win, const std::string& ctl) = 0;

@@ -3,20 +3,30 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "platform/sim/sim_com.h"
 #include "platform/sim/sim_core.h"
+#include "platform/sim/sim_crypt.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_gui.h"
 #include "platform/sim/sim_input.h"
+#include "platform/sim/sim_net.h"
 #include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_system.h"
+#include "platform/sim/sim_text.h"
 
 namespace sim {
 
 class World {
  public:
-  World() : gui(core), sys(core, gui), desktop(core, gui), input(core, gui, desktop), processes(desktop) {
+  World()
+      : gui(core), sys(core, gui), net(core, sys), com(net), desktop(core, gui), input(core, gui, desktop),
+        processes(desktop) {
     platform.gui = &gui;
     platform.sys = &sys;
+    platform.net = &net;
+    platform.com = &com;
+    platform.text = &text;
+    platform.crypt = &crypt;
     platform.desktop = &desktop;
     platform.input = &input;
     platform.processes = &processes;
@@ -35,6 +45,10 @@ class World {
   Core core;
   Gui gui;
   System sys;
+  Net net;
+  Com com;
+  Text text;
+  Crypt crypt;
   Desktop desktop;
   Input input;
   Processes processes;
