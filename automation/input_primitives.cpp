@@ -87,7 +87,8 @@ void PostMouseInput(plat::Platform& p, uint64_t window, std::optional<int32_t> x
     target = d.FindWindowEx(target, 0, std::string("SHELLDLL_DefView"), std::nullopt);
     target = d.FindWindowEx(target, 0, std::string("SysListView32"), std::nullopt);
   }
-  const plat::Point cursor = CursorInClient(p, target);
+  // The cursor only fills an omitted coordinate; with both given there is nothing to ask.
+  const plat::Point cursor = x && y ? plat::Point{} : CursorInClient(p, target);
   const int64_t lp = PackPoint(x ? *x : cursor.x, y ? *y : cursor.y);
   auto post = [&](uint32_t message, uint64_t wParam, int64_t lParam) { d.PostMessage(target, message, wParam, lParam); };
 
