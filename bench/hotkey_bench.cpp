@@ -16,7 +16,7 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_input.h"
-#include "tests/wine/fake_game_client.h"
+#include "tests/wine/input/fake_game_client.h"
 
 namespace {
 

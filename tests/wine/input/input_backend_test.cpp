@@ -12,7 +12,7 @@
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_processes.h"
 #include "tests/contract/input_cases.h"
-#include "tests/wine/fake_game_client.h"
+#include "tests/wine/input/fake_game_client.h"
 
 namespace {
 

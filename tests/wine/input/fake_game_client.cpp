@@ -1,4 +1,4 @@
-#include "tests/wine/fake_game_client.h"
+#include "tests/wine/input/fake_game_client.h"
 
 #include <cstdio>
 #include <sstream>
