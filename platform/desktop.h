@@ -7,6 +7,13 @@
 #include <string>
 #include <vector>
 
+// <windows.h> may come first in a file: its A/W macros must not rename these methods.
+#undef FindWindow
+#undef FindWindowEx
+#undef PostMessage
+#undef SendMessage
+#undef SendMessageTimeout
+
 namespace plat {
 
 struct Point {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <functional>
 
+// <windows.h> may come first in a file: its A/W macros must not rename these methods.
+#undef MapVirtualKey
+#undef CallWindowProc
+
 namespace plat {
 
 // keybd_event / SendInput flags.
