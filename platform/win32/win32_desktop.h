@@ -3,6 +3,7 @@
 // as GBK bytes whatever the system's code page (wide calls, converted with code page 936);
 // messages go through the A functions, so character bytes reach the game as they are.
 #include "platform/desktop.h"
+#include "platform/win32/win32_names.h"
 
 namespace win32 {
 

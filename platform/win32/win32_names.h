@@ -1,5 +1,5 @@
 #pragma once
-// Include after <windows.h>: the platform interfaces have methods named like Win32's
+// Include after <windows.h> (the win32 headers here include it too): the platform interfaces have methods named like Win32's
 // A/W macros; undefining the macros keeps those names as they are.
 #undef FindWindow
 #undef FindWindowEx

@@ -1,6 +1,7 @@
 #pragma once
 // The toolhelp process list and ending a process through the real API.
 #include "platform/processes.h"
+#include "platform/win32/win32_names.h"
 
 namespace win32 {
 
