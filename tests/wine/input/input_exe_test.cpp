@@ -195,9 +195,10 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
 #if __has_include("automation/autofire.h")
   EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(button) != before; }, 3000));
 #endif
-  // F7 went to the program, not to the game in front.
+  // F7 going down went to the program, not to the game in front (its release does reach the game).
   wine_test::PumpFor(200);
-  for (const auto& l : game.Lines()) EXPECT_FALSE(l.Get("kind") == "key" && l.Num("vk") == 0x76);
+  for (const auto& l : game.Lines())
+    EXPECT_FALSE(l.Get("kind") == "key" && l.Num("vk") == 0x76 && l.Get("down") == "1");
 
   // Exit (the close button, set1=0) releases every hotkey.
   Click(Control(prog.main, "关闭"));
