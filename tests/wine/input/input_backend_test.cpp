@@ -87,34 +87,47 @@ TEST_F(InputBackendTest, PostedInputReachesTheGameExactly) {
   FakeGame game;
   ASSERT_TRUE(game.Start("--pos 100 100 --chat-pos 0 700"));
   const plat::Point origin = ClientOrigin(platform, U(game.main));
-  SetCursorPos(origin.x + input_cases::kCursorInClient.x, origin.y + input_cases::kCursorInClient.y);
-  ASSERT_TRUE(wine_test::PumpUntil([&] {
+  const int cx = origin.x + input_cases::kCursorInClient.x, cy = origin.y + input_cases::kCursorInClient.y;
+  auto cursorThere = [&] {
     POINT p;
     GetCursorPos(&p);
-    return p.x == origin.x + input_cases::kCursorInClient.x && p.y == origin.y + input_cases::kCursorInClient.y;
-  }));
+    return p.x == cx && p.y == cy;
+  };
   const auto& cases = input_cases::MouseCases();
   const auto& keys = input_cases::KeyPostCases();
   uint64_t n = 0;
+  std::vector<uint64_t> markerOf;  // the marker each case's messages follow
   for (const auto& c : cases) {
-    PostMessageA(game.main, kMarker, n++, 0);
-    PostMouseInput(platform, U(game.main), c.x, c.y, c.button, c.action);
+    // The cursor is the desktop's: set it for every case that reads it, and take the case
+    // again if something else moved it meanwhile.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      if (!c.x || !c.y) {
+        SetCursorPos(cx, cy);
+        ASSERT_TRUE(wine_test::PumpUntil(cursorThere));
+      }
+      PostMessageA(game.main, kMarker, n, 0);
+      PostMouseInput(platform, U(game.main), c.x, c.y, c.button, c.action);
+      ++n;
+      if ((c.x && c.y) || cursorThere()) break;
+    }
+    markerOf.push_back(n - 1);
   }
   for (const auto& k : keys) {
-    PostMessageA(game.main, kMarker, n++, 0);
+    PostMessageA(game.main, kMarker, n, 0);
     PostKeyByMode(platform, U(game.main), k.key, k.mode);
+    markerOf.push_back(n++);
   }
   PostMessageA(game.main, kMarker, n, 0);
   ASSERT_TRUE(game.WaitFor([&](const LogLine& l) { return l.Num("m") == kMarker && l.Num("w") == n; }));
   const auto lines = game.Lines();
-  n = 0;
+  size_t i = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Between(lines, n++), c.expect);
+    EXPECT_EQ(Between(lines, markerOf[i++]), c.expect);
   }
   for (const auto& k : keys) {
     SCOPED_TRACE(k.mode);
-    EXPECT_EQ(Between(lines, n++), k.expect);
+    EXPECT_EQ(Between(lines, markerOf[i++]), k.expect);
   }
 }
 
