@@ -41,6 +41,16 @@ void PumpFor(int ms) {
   }
 }
 
+void ParkCursor() {
+  const int x = GetSystemMetrics(SM_CXSCREEN) - 2, y = GetSystemMetrics(SM_CYSCREEN) - 2;
+  SetCursorPos(x, y);
+  PumpUntil([&] {
+    POINT p;
+    GetCursorPos(&p);
+    return p.x == x && p.y == y;
+  }, 3000);
+}
+
 bool PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
   const DWORD end = GetTickCount() + DWORD(timeoutMs);
   for (;;) {

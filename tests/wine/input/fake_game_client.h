@@ -49,6 +49,10 @@ std::string PressKeyCommand(const std::string& arguments);
 // Runs a program and waits for it to end (bounded).
 bool RunAndWait(const std::string& commandLine, int timeoutMs = 15000);
 
+// Puts the cursor in the screen's far corner, away from every window a test opens, so
+// that no window gets mouse input of its own (the pointer starts mid-screen).
+void ParkCursor();
+
 // Pumps this thread's messages for a while.
 void PumpFor(int ms);
 // Pumps until pred holds; false after timeoutMs.

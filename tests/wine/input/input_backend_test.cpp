@@ -26,6 +26,7 @@ uint64_t U(HWND h) { return uint64_t(reinterpret_cast<uintptr_t>(h)); }
 class InputBackendTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    wine_test::ParkCursor();
     platform.desktop = &desktop;
     platform.input = &input;
     platform.processes = &processes;

@@ -139,6 +139,7 @@ class TheProgram {
 };
 
 TEST(ProgramWithGame, BindsTheOneGameByItselfWithinASecond) {
+  wine_test::ParkCursor();
   FakeGame game;
   ASSERT_TRUE(game.Start("--pos 420 300 --chat-pos 0 760"));
   TheProgram prog;
@@ -159,6 +160,7 @@ TEST(ProgramWithGame, BindsTheOneGameByItselfWithinASecond) {
 }
 
 TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
+  wine_test::ParkCursor();
   FakeGame game;
   ASSERT_TRUE(game.Start("--pos 420 300 --chat-pos 0 760"));
   TheProgram prog;
