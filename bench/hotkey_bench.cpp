@@ -1,9 +1,9 @@
-// Hotkey press to the first message at the game: a helper process presses a registered
-// key through SendInput; the key's WM_HOTKEY reaches a window procedure put in place as
-// the program's own is, whose callback posts a left button down at a game point into the
-// fake game. Reported: press -> game received (end to end) and WM_HOTKEY -> posts done
-// (the program's own share), median and p99 in ms.
-#include <windows.h>
+// Hotkey press to the first message at the game: a helper process presses a key that the
+// program's hotkey table holds; its WM_HOTKEY goes through the replaced window procedure
+// and the table to a callback that posts a left button down at a game point into the fake
+// game. Reported: press -> game received (end to end), press -> WM_HOTKEY (the system) and
+// callback -> posts done (the program's own share), median and p99 in ms.
+#include "platform/win32/win32_api.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,10 +12,10 @@
 
 #include "platform/win32/win32_names.h"
 
+#include "automation/hotkeys.h"
 #include "automation/input_primitives.h"
-#include "platform/platform.h"
-#include "platform/win32/win32_desktop.h"
-#include "platform/win32/win32_input.h"
+#include "frame/program.h"
+#include "platform/win32/win32_world.h"
 #include "tests/wine/input/fake_game_client.h"
 
 namespace {
@@ -56,12 +56,9 @@ void DefaultPath(const char* name, const std::string& relative) {
 int main(int argc, char** argv) {
   const int presses = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
   DefaultPath("ZELQA_FAKEGAME", "\\..\\tests\\fakegame\\DNF.exe");
-  DefaultPath("ZELQA_PRESSKEY", "\\..\\tests\\wine\\zelqa_presskey.exe");
-  win32::Desktop desktop;
-  win32::Input input;
-  plat::Platform platform;
-  platform.desktop = &desktop;
-  platform.input = &input;
+  DefaultPath("ZELQA_PRESSKEY", "\\..\\tests\\wine\\input\\zelqa_presskey.exe");
+  win32::World world;
+  Program prog(world.platform);
 
   wine_test::FakeGame game;
   if (!game.Start("--chat-pos 0 700")) {
@@ -70,21 +67,15 @@ int main(int argc, char** argv) {
   }
   const uint64_t target = uint64_t(reinterpret_cast<uintptr_t>(game.main));
   HWND w = CreateWindowExW(0, L"STATIC", L"bench", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const uint64_t window = uint64_t(reinterpret_cast<uintptr_t>(w));
   std::vector<double> hotkeyAt, ownShare;
-  uint64_t saved = 0;
-  saved = input.ReplaceWindowProc(uint64_t(reinterpret_cast<uintptr_t>(w)),
-                                  [&](uint64_t h, uint32_t m, uint64_t wp, int64_t lp) -> int64_t {
-                                    if (m == WM_HOTKEY) {
-                                      const double t0 = NowMs();
-                                      PostMouseInput(platform, target, 284, 455, 1, 3);
-                                      const double t1 = NowMs();
-                                      hotkeyAt.push_back(t0);
-                                      ownShare.push_back(t1 - t0);
-                                      return 0;
-                                    }
-                                    return input.CallWindowProc(saved, h, m, wp, lp);
-                                  });
-  if (!input.RegisterHotKey(uint64_t(reinterpret_cast<uintptr_t>(w)), 1, 0, VK_F8)) {
+  const int32_t id = AddGlobalHotkey(prog, window, 0, VK_F8, [&] {
+    const double t0 = NowMs();
+    PostMouseInput(prog, target, 284, 455, 1, 3);
+    hotkeyAt.push_back(t0);
+    ownShare.push_back(NowMs() - t0);
+  });
+  if (id == 0) {
     std::printf("F8 could not be registered\n");
     return 1;
   }
@@ -116,10 +107,9 @@ int main(int argc, char** argv) {
   }
   std::printf("presses %zu, hotkeys %zu, game received %zu\n", pressed.size(), hotkeyAt.size(), received.size());
   Report("press -> game received", endToEnd);
-  Report("press -> WM_HOTKEY (system)", toHotkey);
-  Report("WM_HOTKEY -> posted (program)", ownShare);
-  input.UnregisterHotKey(uint64_t(reinterpret_cast<uintptr_t>(w)), 1);
-  input.RestoreWindowProc(uint64_t(reinterpret_cast<uintptr_t>(w)), saved);
+  Report("press -> callback (system)", toHotkey);
+  Report("callback -> posted (program)", ownShare);
+  ReleaseAllHotkeys(prog);
   DestroyWindow(w);
   return 0;
 }
