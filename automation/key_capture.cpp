@@ -24,13 +24,13 @@ namespace {
 
 uint64_t MainHandle(Program& prog) { return prog.gui.WindowHandle(kMainWindow); }
 
-// Registers key for the field's feature in place of the id it kept; a key without a
-// label is not registered, since the field shows nothing.
-void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key) {
+// Registers key for the field's feature in place of the id it kept; with nothing the
+// field can show for it, nothing is registered (and the old key goes too).
+void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool shown) {
   int32_t& kept = prog.hotkeyIds.*field.id;
   ReleaseHotkey(prog, MainHandle(prog), kept);
   kept = 0;
-  if (key == 0 || KeyCodeToName(int32_t(key)).empty()) return;
+  if (key == 0 || !shown) return;
   Program* p = &prog;
   auto toggle = field.toggle;
   kept = AddGlobalHotkey(prog, MainHandle(prog), 0, key, [p, toggle] { toggle(*p); });
@@ -48,14 +48,16 @@ void KeyCaptureBox(Program& prog, const std::string& field) {
 void HotkeyCaptureBox(Program& prog, const HotkeyField& field) {
   const uint32_t key = prog.theInputHooks->WaitForKey();
   if (key != 0) {
-    RegisterKey(prog, field, key);
-    prog.gui.SetText(kMainWindow, field.field, KeyCodeToName(int32_t(key)));
+    const std::string name = KeyCodeToName(int32_t(key));
+    RegisterKey(prog, field, key, !name.empty());
+    prog.gui.SetText(kMainWindow, field.field, name);
   }
   prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
 }
 
 void RegisterFieldHotkey(Program& prog, const HotkeyField& field) {
-  RegisterKey(prog, field, KeyNameToCode(prog.gui.GetText(kMainWindow, field.field)));
+  // A label the key table does not know names no key.
+  RegisterKey(prog, field, KeyNameToCode(prog.gui.GetText(kMainWindow, field.field)), true);
 }
 
 void BindKeyCaptureFields(Program& prog) {

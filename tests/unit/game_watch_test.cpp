@@ -30,6 +30,7 @@ class GameWatchTest : public InputProgramTest {
   using InputProgramTest::main;
   using InputProgramTest::prog;
   using InputProgramTest::world;
+  using InputProgramTest::Capture;
   void Pick(int row) {
     gui.C(kMainWindow, kGameList).sel = row;
     gui.Fire({EventKind::SelChanged, kMainWindow, kGameList, 0, 0, 0, 0});
@@ -123,6 +124,24 @@ TEST(GameWatchTable, Scenarios) {
          t.world.RunForMs(1000);
        },
        {0}, {0}, 0, 0, "", {0x74}},
+      {"field texts as a scheme leaves them: known labels register, an unknown one nothing",
+       [&](T& t, G& g) {
+         key(t, "编辑框_按键8", "Break键");
+         key(t, "编辑框_按键2", "乱码");
+         g.push_back(StartSimGame(t.world));
+         t.world.RunForMs(1000);
+       },
+       {0}, {0}, 0, 0, "", {3}},
+      {"a binding takes back the field's old key when its text has changed",
+       [&](T& t, G& g) {
+         t.Capture("编辑框_按键1", 0x70);
+         key(t, "编辑框_按键1", "F2键");
+         g.push_back(StartSimGame(t.world, false));
+         g.push_back(StartSimGame(t.world, false, 800, 100));
+         t.world.RunForMs(1000);
+         t.Pick(1);
+       },
+       {0, 1}, {}, 1, -1, "", {0x71}},
       {"a refresh click fills the list and binds nothing, nor does the watch after it",
        [](T& t, G& g) {
          g.push_back(StartSimGame(t.world));
