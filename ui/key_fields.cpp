@@ -28,7 +28,7 @@ void AddField(plat::WindowDef& w, const std::string& name, int page, int x, int 
 
 void AddKeyFields(plat::WindowDef& w) {
   // Basic page: the boss key, in the row of the boss-key switch.
-  AddField(w, "编辑框_按键7", kBasic, 330, 282);
+  AddField(w, "编辑框_按键7", kBasic, 330, 262);
   // Auto-fire: the key of a new list row, the two dedicated keys, the on/off hotkey.
   AddField(w, "编辑框_连发按键", kAutofire, 20, 20, "X键");
   AddField(w, "编辑框_连发按键2", kAutofire, 20, 56, "1键");
