@@ -55,7 +55,9 @@ class Input {
   virtual bool RegisterHotKey(uint64_t window, int32_t id, uint32_t modifiers, uint32_t vk) = 0;
   virtual bool UnregisterHotKey(uint64_t window, int32_t id) = 0;
 
-  // Puts proc in place of the window's procedure; returns the previous procedure (0 on failure).
+  // Puts proc in place of the window's procedure; returns the previous procedure (0 on
+  // failure). One replacement per window at a time: a second one fails until the first is
+  // put back.
   virtual uint64_t ReplaceWindowProc(uint64_t window, WindowProc proc) = 0;
   // Gives the window the procedure `previous` back (SetWindowLongPtr); false when that fails.
   virtual bool RestoreWindowProc(uint64_t window, uint64_t previous) = 0;

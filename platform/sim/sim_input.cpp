@@ -223,6 +223,7 @@ uint64_t Input::ReplaceWindowProc(uint64_t window, plat::WindowProc proc) {
   // Another program's window cannot be subclassed from here.
   if (gui_.WindowOfHandle(window).empty()) return 0;
   uint64_t previous = CurrentProc(window);
+  if (!IsOwnProc(previous)) return 0;  // replaced already
   uint64_t mine = ++nextProc_;
   procs_[mine] = std::move(proc);
   current_[window] = mine;
