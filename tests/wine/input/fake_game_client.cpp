@@ -1,6 +1,7 @@
 #include "tests/wine/input/fake_game_client.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 namespace wine_test {
@@ -18,15 +19,27 @@ std::string EnvOr(const char* name, const std::string& fallback) {
   return v && *v ? std::string(v) : fallback;
 }
 
-std::string TempDir() {
-  static std::string dir = [] {
+namespace {
+// The test program's own folder, removed when the program ends (every game and program it
+// started has ended by then).
+struct TempFolder {
+  TempFolder() {
     char base[MAX_PATH];
     GetTempPathA(MAX_PATH, base);
-    std::string d = std::string(base) + "zelqa-wine-" + std::to_string(GetCurrentProcessId());
-    CreateDirectoryA(d.c_str(), nullptr);
-    return d;
-  }();
-  return dir;
+    path = std::string(base) + "zelqa-wine-" + std::to_string(GetCurrentProcessId());
+    CreateDirectoryA(path.c_str(), nullptr);
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+}  // namespace
+
+std::string TempDir() {
+  static TempFolder folder;
+  return folder.path;
 }
 
 void PumpFor(int ms) {
