@@ -75,7 +75,7 @@ class Program {
   std::vector<MouseSubscriber> mouseSubscribers;
   std::string iidEnumVariant;  // 16 bytes, standard GUID layout
 
-  // Further program-wide values, owned by their Parts.
+  // Further program-wide values, each written by the feature that owns it.
   std::string macAddress, macAddressRaw;
   std::string accountName = "Zelqa";
   std::string gameSnapshot;
