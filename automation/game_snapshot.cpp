@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "frame/program.h"
 #include "ui/marker_pictures.h"
 
 bool IsMarkerShown(const plat::Picture& snapshot, const plat::Picture& marker) {
@@ -71,4 +72,13 @@ const plat::Picture& InventoryMarker() {
 const plat::Picture& DressUpMarker() {
   static const plat::Picture marker = DecodeBmp(kMarkerDressUpBmp, sizeof kMarkerDressUpBmp);
   return marker;
+}
+
+plat::Picture TakeGameSnapshot(Program& prog) {
+  const uint64_t window = prog.game.window;
+  plat::Desktop& desktop = *prog.platform.desktop;
+  plat::Rect r;
+  // A game that has closed since it was bound gives no picture.
+  if (window == 0 || !desktop.Exists(window) || !desktop.WindowRect(window, r)) return {};
+  return desktop.CaptureScreen(r, kSnapshotWidth, kSnapshotHeight);
 }

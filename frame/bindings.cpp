@@ -1,7 +1,9 @@
 #include "frame/bindings.h"
 
+#include "automation/fashion_sets.h"
 #include "automation/game_watch.h"
 #include "automation/key_capture.h"
+#include "automation/outfit_switching.h"
 #include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
@@ -20,4 +22,6 @@ void BindAllHandlers(Program& prog) {
   BindGameWatch(prog);
   BindKeyCaptureFields(prog);
   BindSuitEditors(prog);
+  BindOutfitSwitching(prog);
+  BindFashionSets(prog);
 }

@@ -86,8 +86,10 @@ TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
       {2, nullptr, nullptr, nullptr, 1},
       {3, "按钮_按键", "开启按键功能", "关闭按键功能", -1},
       {4, "按钮_喊话1", "开始喊话", "停止喊话", -1},
-      {5, "按钮_开启换装", "启动换装", "停止换装", -1},
-      {6, "按钮_时装", "启动换装", "停止换装", -1},
+      // Outfit and fashion switching take the stop caption and stop (their lists are empty,
+      // so the start caption started nothing): both read the start caption again.
+      {5, "按钮_开启换装", "启动换装", "启动换装", -1},
+      {6, "按钮_时装", "启动换装", "启动换装", -1},
       {7, nullptr, nullptr, nullptr, 6},
   };
   for (const auto& c : cases) {
