@@ -16,42 +16,20 @@
 namespace {
 
 constexpr const char* kSwitchButton = "按钮_时装";
-constexpr const char* kStartCaption = "启动换装";
-constexpr const char* kStopCaption = "停止换装";
 constexpr int kFashionHotkeyRows = 5;
 
 std::string Text(Program& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
 int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装频率"); }
 
-void RegisterFashionHotkeys(Program& prog) {
-  Program* p = &prog;
-  RegisterRowHotkeys(prog, kFashionList, kFashionHotkeyRows, [p](int row) { RunFashionSet(*p, row); },
-                     prog.hotkeyIds.fashionRowHotkeyIds);
-}
+const RowSwitching kFashionSwitching = {
+    kSwitchButton, kFashionList, "按钮_时装3", 6, kFashionHotkeyRows,
+    [](Program& p) -> std::vector<int32_t>& { return p.hotkeyIds.fashionRowHotkeyIds; }, RunFashionSet};
 
 }  // namespace
 
-void ToggleFashionSwitching(Program& prog) {
-  plat::Gui& gui = prog.gui;
-  const std::string caption = Text(prog, kSwitchButton);
-  if (caption == kStartCaption && gui.ListCount(kMainWindow, kFashionList) > 0) {
-    ShowSwitchState(prog, 6, true);
-    gui.SetText(kMainWindow, kSwitchButton, kStopCaption);
-    gui.SetEnabled(kMainWindow, "按钮_时装3", false);
-    RegisterFashionHotkeys(prog);
-  } else if (caption == kStopCaption) {
-    ShowSwitchState(prog, 6, false);
-    gui.SetText(kMainWindow, kSwitchButton, kStartCaption);
-    ReleaseRowHotkeys(prog, prog.hotkeyIds.fashionRowHotkeyIds);
-    gui.SetEnabled(kMainWindow, "按钮_时装3", true);
-  }
-}
+void ToggleFashionSwitching(Program& prog) { ToggleRowSwitching(prog, kFashionSwitching); }
 
-void FashionListChanged(Program& prog) {
-  if (Text(prog, kSwitchButton) != kStopCaption) return;
-  ReleaseRowHotkeys(prog, prog.hotkeyIds.fashionRowHotkeyIds);
-  RegisterFashionHotkeys(prog);
-}
+void FashionListChanged(Program& prog) { RowListChanged(prog, kFashionSwitching); }
 
 void RunFashionSet(Program& prog, int row) {
   if (!GameInFront(prog) || !GameWindowAlive(prog)) return;

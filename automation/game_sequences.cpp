@@ -112,3 +112,36 @@ void ShowSwitchState(Program& prog, int box, bool on) {
   prog.gui.SetTextColour(kMainWindow, "透明标签_主" + n, on ? 0 : kGreyColour);
   prog.gui.SetChecked(kMainWindow, "选择框" + n, on);
 }
+
+namespace {
+constexpr const char* kRowStartCaption = "启动换装";
+constexpr const char* kRowStopCaption = "停止换装";
+
+void RegisterRows(Program& prog, const RowSwitching& s) {
+  Program* p = &prog;
+  auto run = s.run;
+  RegisterRowHotkeys(prog, s.list, s.maxRows, [p, run](int row) { run(*p, row); }, s.ids(prog));
+}
+}  // namespace
+
+void ToggleRowSwitching(Program& prog, const RowSwitching& s) {
+  plat::Gui& gui = prog.gui;
+  const std::string caption = gui.GetText(kMainWindow, s.button);
+  if (caption == kRowStartCaption && gui.ListCount(kMainWindow, s.list) > 0) {
+    ShowSwitchState(prog, s.menuBox, true);
+    gui.SetText(kMainWindow, s.button, kRowStopCaption);
+    gui.SetEnabled(kMainWindow, s.editButton, false);
+    RegisterRows(prog, s);
+  } else if (caption == kRowStopCaption) {
+    ShowSwitchState(prog, s.menuBox, false);
+    gui.SetText(kMainWindow, s.button, kRowStartCaption);
+    ReleaseRowHotkeys(prog, s.ids(prog));
+    gui.SetEnabled(kMainWindow, s.editButton, true);
+  }
+}
+
+void RowListChanged(Program& prog, const RowSwitching& s) {
+  if (prog.gui.GetText(kMainWindow, s.button) != kRowStopCaption) return;
+  ReleaseRowHotkeys(prog, s.ids(prog));
+  RegisterRows(prog, s);
+}

@@ -43,5 +43,20 @@ void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, std
 // Releases every id and forgets them.
 void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids);
 
+// A suit feature switched by its start/stop button ("启动换装"/"停止换装"): while it is on,
+// each of the list's first rows has a hotkey that runs it.
+struct RowSwitching {
+  const char* button;      // its caption is the run flag
+  const char* list;        // the rows that get hotkeys
+  const char* editButton;  // the editor's button, disabled while switching is on
+  int menuBox;             // the left-menu switch box
+  int maxRows;
+  std::vector<int32_t>& (*ids)(Program&);
+  void (*run)(Program&, int row);
+};
+void ToggleRowSwitching(Program& prog, const RowSwitching& s);
+// The list changed: while switching is on, the hotkeys follow the rows.
+void RowListChanged(Program& prog, const RowSwitching& s);
+
 // A feature's left-menu state: "开启" in black and ticked, or "关闭" in grey and unticked.
 void ShowSwitchState(Program& prog, int box, bool on);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* kSwitchButton = "按钮_开启换装";
 constexpr const char* kUnequipButton = "按钮_脱装";
-constexpr const char* kStartCaption = "启动换装";
-constexpr const char* kStopCaption = "停止换装";
 constexpr const char* kUnequipIdle = "一键脱装";
 constexpr const char* kUnequipRunning = "停止脱装";
 constexpr int kSuitHotkeyRows = 10;
@@ -33,10 +31,9 @@ plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
   return snapshot.At(p.x, p.y);
 }
 
-void RegisterSuitHotkeys(Program& prog) {
-  Program* p = &prog;
-  RegisterRowHotkeys(prog, kSuitList, kSuitHotkeyRows, [p](int row) { RunSuit(*p, row); }, prog.hotkeyIds.suitRowHotkeyIds);
-}
+const RowSwitching kSuitSwitching = {kSwitchButton, kSuitList, "按钮_换装", 5, kSuitHotkeyRows,
+                                     [](Program& p) -> std::vector<int32_t>& { return p.hotkeyIds.suitRowHotkeyIds; },
+                                     RunSuit};
 
 // The equipment slots to take off, in the order they are clicked.
 struct UnequipSlot {
@@ -52,27 +49,9 @@ constexpr UnequipSlot kUnequipSlots[12] = {
 
 }  // namespace
 
-void ToggleOutfitSwitching(Program& prog) {
-  plat::Gui& gui = prog.gui;
-  const std::string caption = Text(prog, kSwitchButton);
-  if (caption == kStartCaption && gui.ListCount(kMainWindow, kSuitList) > 0) {
-    ShowSwitchState(prog, 5, true);
-    gui.SetText(kMainWindow, kSwitchButton, kStopCaption);
-    gui.SetEnabled(kMainWindow, "按钮_换装", false);
-    RegisterSuitHotkeys(prog);
-  } else if (caption == kStopCaption) {
-    ShowSwitchState(prog, 5, false);
-    gui.SetText(kMainWindow, kSwitchButton, kStartCaption);
-    ReleaseRowHotkeys(prog, prog.hotkeyIds.suitRowHotkeyIds);
-    gui.SetEnabled(kMainWindow, "按钮_换装", true);
-  }
-}
+void ToggleOutfitSwitching(Program& prog) { ToggleRowSwitching(prog, kSuitSwitching); }
 
-void SuitListChanged(Program& prog) {
-  if (Text(prog, kSwitchButton) != kStopCaption) return;
-  ReleaseRowHotkeys(prog, prog.hotkeyIds.suitRowHotkeyIds);
-  RegisterSuitHotkeys(prog);
-}
+void SuitListChanged(Program& prog) { RowListChanged(prog, kSuitSwitching); }
 
 void RunSuit(Program& prog, int row) {
   // Keys go to whichever window is in front: without the game there, send nothing at all.
