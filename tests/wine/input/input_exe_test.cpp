@@ -12,131 +12,14 @@
 #include "automation/game_client.h"
 #include "automation/game_watch.h"
 #include "tests/wine/input/fake_game_client.h"
+#include "tests/wine/input/program_probe.h"
 #include "ui/templates.h"
 
 namespace {
 
 using wine_test::FakeGame;
+using namespace wine_test;
 
-std::wstring Wide(const std::string& gbk) {
-  int n = MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), nullptr, 0);
-  std::wstring w(size_t(n), L'\0');
-  MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), w.data(), n);
-  return w;
-}
-
-// Controls carry the id 1000 + their place in the window's template.
-int ControlId(const std::string& name) {
-  const plat::WindowDef def = MainWindowTemplate();
-  for (size_t i = 0; i < def.controls.size(); ++i)
-    if (def.controls[i].name == name) return 1000 + int(i);
-  return -1;
-}
-
-struct Search {
-  DWORD pid;
-  int id;
-  HWND found;
-};
-
-HWND MainWindowOf(DWORD pid) {
-  Search s{pid, 0, nullptr};
-  EnumWindows(
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(h, &owner);
-        wchar_t cls[64] = {};
-        GetClassNameW(h, cls, 64);
-        if (owner == s->pid && std::wstring(cls) == L"ZelqaDNF" && IsWindowVisible(h)) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&s));
-  return s.found;
-}
-
-HWND Control(HWND main, const std::string& name) {
-  Search s{0, ControlId(name), nullptr};
-  EnumChildWindows(
-      main,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        if (GetDlgCtrlID(h) == s->id) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&s));
-  return s.found;
-}
-
-std::wstring TextOf(HWND h) {
-  wchar_t buf[256] = {};
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(h, WM_GETTEXT, 256, LPARAM(buf), SMTO_ABORTIFHUNG, 2000, &got);
-  return buf;
-}
-
-std::wstring ListRow(HWND list, int row) {
-  DWORD_PTR n = 0;
-  if (!SendMessageTimeoutW(list, LB_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, 2000, &n) || int(n) <= row) return L"";
-  wchar_t buf[64] = {};
-  SendMessageTimeoutW(list, LB_GETTEXT, WPARAM(row), LPARAM(buf), SMTO_ABORTIFHUNG, 2000, &n);
-  return buf;
-}
-
-void Click(HWND h) {
-  PostMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-  PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes) {
-  FILE* f = fopen(path.c_str(), "wb");
-  ASSERT_NE(f, nullptr);
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  fclose(f);
-}
-
-// The program in a folder of its own: no shortcut offer, the close button exits at once,
-// and the maker's services point at a closed local port.
-class TheProgram {
- public:
-  bool Start() {
-    static int n = 0;
-    folder = wine_test::TempDir() + "\\prog" + std::to_string(++n);
-    CreateDirectoryA(folder.c_str(), nullptr);
-    const std::string exe = folder + "\\ZelqaDNFRavik.exe";
-    if (!CopyFileA(wine_test::WindowsPath(wine_test::EnvOr("ZELQA_APP", "ZelqaDNFRavik.exe")).c_str(), exe.c_str(), FALSE))
-      return false;
-    WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n");
-    WriteBytes(folder + "\\zelqa-settings.ini",
-               "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\ntoolsHost=127.0.0.1:9\r\n"
-               "passportHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\nrequestTimeoutMs=1000\r\n");
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    std::string cmd = "\"" + exe + "\"";
-    if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
-      return false;
-    return wine_test::PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
-  }
-  ~TheProgram() {
-    if (!pi.hProcess) return;
-    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-    WaitForSingleObject(pi.hProcess, 5000);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  bool Ended(int ms) {
-    return wine_test::PumpUntil([&] { return WaitForSingleObject(pi.hProcess, 0) == WAIT_OBJECT_0; }, ms);
-  }
-  std::string folder;
-  PROCESS_INFORMATION pi{};
-  HWND main = nullptr;
-};
 
 TEST(ProgramWithGame, BindsTheOneGameByItselfWithinASecond) {
   wine_test::ParkCursor();

@@ -1,0 +1,35 @@
+#pragma once
+// The real program as Wine tests see it from outside: started in a folder of its own,
+// its windows and controls found by class and template place.
+#include <windows.h>
+
+#include "platform/win32/win32_names.h"
+
+#include <string>
+
+namespace wine_test {
+
+std::wstring Wide(const std::string& gbk);
+// Controls carry the id 1000 + their place in the main window's template.
+int ControlId(const std::string& name);
+HWND MainWindowOf(DWORD pid);
+HWND Control(HWND main, const std::string& name);
+std::wstring TextOf(HWND h);
+std::wstring ListRow(HWND list, int row);
+LRESULT Send(HWND h, UINT m, WPARAM w, LPARAM l);
+void Click(HWND h);
+bool WriteBytes(const std::string& path, const std::string& bytes);
+
+// The program in a folder of its own: no shortcut offer, the close button exits at once,
+// and the maker's services point at a closed local port.
+class TheProgram {
+ public:
+  bool Start();
+  ~TheProgram();
+  bool Ended(int ms);
+  std::string folder;
+  PROCESS_INFORMATION pi{};
+  HWND main = nullptr;
+};
+
+}  // namespace wine_test
