@@ -2,7 +2,5 @@
 
 #include "frame/program.h"
 
-void ToggleAutofire(Program& prog) {}
-void ToggleShout(Program& prog) {}
 void ToggleOutfitSwitching(Program& prog) {}
 void ToggleFashionSwitching(Program& prog) {}

@@ -1,6 +1,8 @@
 #include "frame/bindings.h"
 
+#include "automation/autofire.h"
 #include "automation/game_watch.h"
+#include "automation/shout.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/startup.h"
@@ -16,4 +18,6 @@ void BindAllHandlers(Program& prog) {
   gui.Bind(kMainWindow, "时钟_新优化", plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
+  BindAutofire(prog);
+  BindShout(prog);
 }

@@ -21,10 +21,16 @@ struct DelayRecord {
   uint32_t message = 0;
 };
 
+// One ticked row of the auto-fire list while list mode runs.
 struct AutofireKey {
-  unsigned vk = 0;
-  bool down = false;
+  int32_t vk = 0;
+  int32_t held = 0;     // 1 while the user holds the key down
+  int32_t sending = 0;  // 1 while a tick injects this key's key-up
 };
+
+class Program;
+// A subscriber of the low-level keyboard hook: (virtual-key code, key message) -> nonzero swallows.
+using LlKeyboardSubscriber = int (*)(Program&, uint32_t vk, uint32_t message);
 
 struct HoverRecord {
   std::string window, control;
@@ -54,7 +60,7 @@ class Program {
   int hotkeyCount = 0;
   std::vector<std::unique_ptr<AutofireKey>> autofireKeys;
   int autofireKeyCount = 0;
-  std::vector<std::function<void(int, unsigned)>> llKeyboardSubscribers;
+  std::vector<LlKeyboardSubscriber> llKeyboardSubscribers;
   std::unique_ptr<DelayRecord> pendingDelay;
   std::vector<std::unique_ptr<HoverRecord>> hoverTable;
   std::vector<std::function<void()>> keyboardSubscribers;  // InputHooks' lists
@@ -67,6 +73,13 @@ class Program {
   std::string gameSnapshot;
   std::string osArchitecture;
   BoundGame game;
+
+  // Key auto-fire and chat auto-shout.
+  uint64_t llKeyboardHook = 0;     // 0 when none
+  bool autofirePaused = false;     // list mode waits while the game's chat input is open
+  bool chatTestQueued = false;     // a deferred chat-open test is posted and not yet begun
+  bool shoutLoopRunning = false;   // loop-mode shouting runs
+  bool shoutLoopOnStack = false;   // a RunShoutLoop call has not returned yet
 
   // Frame state.
   bool globalsLive = false;

@@ -25,6 +25,7 @@ enum class EventKind {
   SelChanged,   // list or combo selection changed
   DropDown,     // combo list opens
   Closing,      // window is about to close
+  Spin,         // spin control arrow: op = 1 up, -1 down
 };
 
 struct Event {
@@ -92,6 +93,9 @@ class Gui {
   virtual void ListClear(const std::string& win, const std::string& ctl) = 0;
   virtual int GetListSel(const std::string& win, const std::string& ctl) = 0;
   virtual void SetListSel(const std::string& win, const std::string& ctl, int index) = 0;
+  // Row check boxes of a list view made with kCheckBoxes; a new row starts unticked.
+  virtual bool GetListChecked(const std::string& win, const std::string& ctl, int index) = 0;
+  virtual void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) = 0;
 
   // Handle every pending window message once.
   virtual void ProcessMessages() = 0;

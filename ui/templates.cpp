@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "ui/page_autofire.h"
+#include "ui/page_shout.h"
+
 using plat::Border;
 using plat::ControlDef;
 using plat::Kind;
@@ -124,10 +127,10 @@ WindowDef MainWindowTemplate() {
   c.push_back(Ctl(Kind::Group, "分组框_推荐", 20, 196, 500, 70, "推荐分辨率", T, 1));
 
   // Start/stop buttons of the switchable features; their captions are the run flags.
-  c.push_back(Ctl(Kind::Button, "按钮_按键", 410, 250, 110, 28, "开启按键功能", T, 2));
-  c.push_back(Ctl(Kind::Button, "按钮_喊话1", 410, 250, 110, 28, "开始喊话", T, 3));
   c.push_back(Ctl(Kind::Button, "按钮_开启换装", 410, 250, 110, 28, "启动换装", T, 4));
   c.push_back(Ctl(Kind::Button, "按钮_时装", 410, 250, 110, 28, "启动换装", T, 5));
+  AddAutofirePage(w);
+  AddShoutGroup(w);
 
   // Bottom strip.
   c.push_back(Label("透明标签7", 45, 403, 42, 28, "游 戏\r\n窗 口："));
