@@ -21,11 +21,10 @@ enum class EventKind {
   Timer,        // a timer control ticked
   Tray,         // op: 1 left up, 2 left double click, 3 right up
   MenuItem,     // control = menu name, op = item number from 1 (separators not counted)
-  Changed,      // edit text changed
+  Changed,      // edit text changed; a spin control's arrow: op = 1 up, -1 down
   SelChanged,   // list or combo selection changed
   DropDown,     // combo list opens
   Closing,      // window is about to close
-  Spin,         // spin control arrow: op = 1 up, -1 down
 };
 
 struct Event {

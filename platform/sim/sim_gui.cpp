@@ -364,7 +364,7 @@ void Gui::Dispatch(const plat::Event& ev) {
 }
 
 void Gui::Fire(const plat::Event& ev) {
-  if ((ev.kind == EventKind::Click || ev.kind == EventKind::Spin) && !ev.control.empty()) {
+  if ((ev.kind == EventKind::Click || ev.kind == EventKind::Changed) && !ev.control.empty()) {
     Control& c = C(ev.window, ev.control);
     if (!c.enabled) return;
     if (ev.kind == EventKind::Click && c.def.kind == Kind::CheckBox) c.checked = !c.checked;

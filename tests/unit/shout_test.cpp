@@ -10,7 +10,7 @@ class ShoutTest : public ProgramTest {
     Set("set3", "0");
     ASSERT_TRUE(Start());
   }
-  void Spin(int op) { gui.Fire({plat::EventKind::Spin, kMainWindow, "调节器_喊话1", 0, 0, 0, op}); }
+  void Spin(int op) { gui.Fire({plat::EventKind::Changed, kMainWindow, "调节器_喊话1", 0, 0, 0, op}); }
   std::vector<std::string> ShoutControls() {
     std::vector<std::string> v = {"编辑框_喊话1", "调节器_喊话1", "单选框_喊话1", "单选框_喊话2"};
     for (int i = 0; i < 10; ++i) v.push_back(ShoutKeyField(i));
