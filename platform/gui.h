@@ -98,6 +98,9 @@ class Gui {
 
   // Handle every pending window message once.
   virtual void ProcessMessages() = 0;
+  // Queues a call for the GUI thread as a message posted to the program's own window: it
+  // runs the next time pending messages are processed, never inside the caller.
+  virtual void PostCall(std::function<void()> call) = 0;
   // Runs until no program window is left.
   virtual void RunMessageLoop() = 0;
   // The runtime's end: destroys the windows, runs the exit routine once, ends the process.

@@ -104,6 +104,7 @@ class Gui : public plat::Gui {
   void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) override;
 
   void ProcessMessages() override;
+  void PostCall(std::function<void()> call) override { core_.Post({}, std::move(call)); }
   void RunMessageLoop() override;
   void SetExitRoutine(std::function<void()> routine) override { exitRoutine_ = std::move(routine); }
   [[noreturn]] void EndProgram(int code) override;
