@@ -8,7 +8,7 @@
 
 void GlobalStateInit(Program& prog) {
   prog.theWebClient = std::make_unique<WebClient>(prog);
-  prog.theTextCodec = std::make_unique<TextCodec>();
+  prog.theTextCodec = std::make_unique<TextCodec>(prog.platform.text);
   prog.theInputHooks = std::make_unique<InputHooks>(prog);
   prog.hotkeyTable.clear();
   prog.hotkeyCount = 0;
@@ -78,7 +78,7 @@ int ProgramEntry(Program& prog) {
   // The runtime: current folder at the program's folder, settings, templates, bindings.
   prog.sys.SetCurrentFolder(prog.sys.ProgramFolder());
   prog.settings.Load(prog.sys);
-  RegisterTemplates(prog.gui);
+  RegisterTemplates(prog.gui, prog.settings);
   BindAllHandlers(prog);
   InitModuleGlobals(prog);
   prog.gui.SetExitRoutine([&prog] { FreeModuleGlobals(prog); });

@@ -1,13 +1,21 @@
 #pragma once
 // The services the program stands on, one interface each; a backend fills them.
+#include "platform/com.h"
+#include "platform/crypt.h"
 #include "platform/gui.h"
+#include "platform/net.h"
 #include "platform/system.h"
+#include "platform/text.h"
 
 namespace plat {
 
 struct Platform {
   Gui* gui = nullptr;
   System* sys = nullptr;
+  Net* net = nullptr;
+  Com* com = nullptr;
+  Text* text = nullptr;
+  Crypt* crypt = nullptr;
 };
 
 }  // namespace plat

@@ -64,6 +64,9 @@ class System {
   virtual bool GetMessage(ThreadMsg& msg) = 0;   // blocks until one arrives
   virtual void DispatchMessage(const ThreadMsg& msg) = 0;  // translate and dispatch
 
+  // The local date and time as an automation date (days from 1899-12-30 00:00).
+  virtual double LocalDateNow();
+
   // The optional skin engine: loaded by full path only; false when absent.
   virtual bool AttachSkin(const std::string& dllPath, const std::string& skinFile,
                           const std::string& password) = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/impl_settings.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
 
@@ -56,7 +57,9 @@ ControlDef Hidden(ControlDef c) {
 
 }  // namespace
 
-WindowDef MainWindowTemplate() {
+WindowDef MainWindowTemplate() { return MainWindowTemplate(ImplSettings{}); }
+
+WindowDef MainWindowTemplate(const ImplSettings& settings) {
   WindowDef w;
   w.name = kMainWindow;
   w.className = "ZelqaDNF";
@@ -113,7 +116,8 @@ WindowDef MainWindowTemplate() {
   c.push_back(tab);
   const std::string T = "选择夹_主";
   c.push_back(Ctl(Kind::PictureBox, "图片框_首页", 0, 0, 540, 310, "", T, 0));
-  ControlDef home = Ctl(Kind::Browser, "超文本浏览框_首页", -3, -8, 565, 340, "", "图片框_首页");
+  ControlDef home = Ctl(Kind::Browser, "超文本浏览框_首页", -3, -8, 565, 340,
+                        "http://" + settings.gameZoneHost + "/ravik", "图片框_首页");
   c.push_back(home);
   c.push_back(Ctl(Kind::Group, "分组框_游戏路径", 22, 11, 500, 90,
                   "游戏路径  -----(配置到地下城与勇士 的启动文件如：“DNFchina.exe”)", T, 1));
@@ -234,8 +238,10 @@ WindowDef ProgressPopupTemplate() {
   return w;
 }
 
-void RegisterTemplates(plat::Gui& gui) {
-  gui.RegisterTemplate(MainWindowTemplate());
+void RegisterTemplates(plat::Gui& gui) { RegisterTemplates(gui, ImplSettings{}); }
+
+void RegisterTemplates(plat::Gui& gui, const ImplSettings& settings) {
+  gui.RegisterTemplate(MainWindowTemplate(settings));
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());

@@ -22,8 +22,13 @@ inline constexpr plat::Colour kLabelColour = 0x724B41;
 inline constexpr plat::Colour kGreyColour = 0x8E8480;
 inline constexpr plat::Colour kShapeKey = 0xFF00FF;
 
+struct ImplSettings;
+
 plat::WindowDef MainWindowTemplate();
+plat::WindowDef MainWindowTemplate(const ImplSettings& settings);
 plat::WindowDef ExitConfirmTemplate();
 plat::WindowDef ShortcutPromptTemplate();
 plat::WindowDef ProgressPopupTemplate();
 void RegisterTemplates(plat::Gui& gui);
+// Addresses in the templates point at the hosts the settings name.
+void RegisterTemplates(plat::Gui& gui, const ImplSettings& settings);

@@ -51,6 +51,9 @@ class System : public plat::System {
 
   bool AttachSkin(const std::string& dllPath, const std::string& skinFile, const std::string& password) override;
 
+  // The calendar runs with the virtual clock from calendarStart (local time = GMT here).
+  double LocalDateNow() override { return calendarStart + double(NowMicros()) / 86400e6; }
+
   // Maps a program path ("C:\x\y" style or a POSIX path with backslashes) to the real file.
   std::string RealPath(const std::string& path) const;
 
@@ -61,6 +64,7 @@ class System : public plat::System {
   std::string currentFolder;
   std::map<std::string, std::string> env;
   std::map<int, std::string> shellFolders;  // CSIDL -> path ("" = the shell gives none)
+  double calendarStart = 45413.5;  // 2024-05-01 12:00:00
   bool failTimers = false;
   bool failThreads = false;
   int timerCycles = 0;

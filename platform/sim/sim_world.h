@@ -3,17 +3,25 @@
 #include <functional>
 
 #include "platform/platform.h"
+#include "platform/sim/sim_com.h"
 #include "platform/sim/sim_core.h"
+#include "platform/sim/sim_crypt.h"
 #include "platform/sim/sim_gui.h"
+#include "platform/sim/sim_net.h"
 #include "platform/sim/sim_system.h"
+#include "platform/sim/sim_text.h"
 
 namespace sim {
 
 class World {
  public:
-  World() : gui(core), sys(core, gui) {
+  World() : gui(core), sys(core, gui), net(core, sys), com(net) {
     platform.gui = &gui;
     platform.sys = &sys;
+    platform.net = &net;
+    platform.com = &com;
+    platform.text = &text;
+    platform.crypt = &crypt;
   }
 
   int64_t NowMs() const { return core.nowUs / 1000; }
@@ -29,6 +37,10 @@ class World {
   Core core;
   Gui gui;
   System sys;
+  Net net;
+  Com com;
+  Text text;
+  Crypt crypt;
   plat::Platform platform;
 };
 

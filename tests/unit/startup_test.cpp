@@ -35,6 +35,7 @@ TEST_F(ProgramTest, StartupDressesTheWindowAndStartsTheTimersLast) {
   ASSERT_EQ(world.sys.skinCalls.size(), 1u);
   EXPECT_EQ(world.sys.skinCalls[0], folder + "\\SkinH_EL.dll|" + folder + "/ZelqaDNF.she|");
   EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), 0);
+  EXPECT_EQ(gui.navigations.front(), "http://" + prog.settings.gameZoneHost + "/ravik");
   EXPECT_TRUE(prog.globalsLive);
   EXPECT_EQ(prog.accountName, "Zelqa");
 }

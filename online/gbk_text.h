@@ -1,0 +1,25 @@
+#pragma once
+// Byte-wise text helpers for GBK strings: ASCII-only case folding, and searches that
+// never match from the second byte of a two-byte character.
+#include <cstddef>
+#include <string>
+
+namespace gbk {
+
+inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+std::string Lower(std::string s);
+std::string Upper(std::string s);
+
+// A text ends at its first zero byte.
+inline std::string AsText(const std::string& s) { return s.substr(0, s.find('\0')); }
+
+// Position of needle at or after `from` (0-based), ASCII case ignored, on character
+// boundaries only; npos when absent. An empty needle is found at `from`.
+size_t FindNoCase(const std::string& hay, const std::string& needle, size_t from = 0);
+inline bool ContainsNoCase(const std::string& hay, const std::string& needle) {
+  return FindNoCase(hay, needle) != std::string::npos;
+}
+bool StartsWithNoCase(const std::string& s, const std::string& prefix);
+
+}  // namespace gbk

@@ -1,0 +1,481 @@
+#include "online/web_client.h"
+
+#include <cstdlib>
+
+#include "frame/program.h"
+#include "online/gbk_text.h"
+
+namespace {
+
+const char kAgent[] = "Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.0)";
+const char kAcceptLine[] =
+    "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+    "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*";
+const int kDefaultTimeoutMs = 15000;
+
+// A control byte in an address could end the request line or a header early.
+bool Sendable(const std::string& url) {
+  for (unsigned char b : url)
+    if (b < 0x20 || b == 0x7F) return false;
+  return true;
+}
+
+// The proxy text without its blanks (0x20 and the full-width blank A1 A1).
+std::string WithoutBlanks(const std::string& s) {
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    unsigned char b = (unsigned char)s[i];
+    if (b == 0x20) {
+      ++i;
+    } else if (b >= 0x81 && b <= 0xFE && i + 1 < s.size()) {
+      if (!(b == 0xA1 && (unsigned char)s[i + 1] == 0xA1)) out.append(s, i, 2);
+      i += 2;
+    } else {
+      out += s[i++];
+    }
+  }
+  return out;
+}
+
+// Digits read as far as they go; none gives 0.
+long LeadingNumber(const std::string& s) {
+  long v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') break;
+    v = v * 10 + (c - '0');
+    if (v > 1000000) break;
+  }
+  return v;
+}
+
+std::vector<std::string> Split(const std::string& s, const std::string& sep) {
+  std::vector<std::string> out;
+  if (s.empty()) return out;
+  size_t at = 0;
+  for (;;) {
+    size_t next = s.find(sep, at);
+    if (next == std::string::npos) {
+      out.push_back(s.substr(at));
+      return out;
+    }
+    out.push_back(s.substr(at, next - at));
+    at = next + sep.size();
+  }
+}
+
+std::string CookieUrl(const std::string& host) { return "http://" + host; }
+
+// The domain attribute for a host's cookies: the host, or ".rest" for "www.rest".
+std::string CookieDomain(const std::string& host) {
+  return gbk::StartsWithNoCase(host, "www.") ? host.substr(3) : host;
+}
+
+double Jan1999() {
+  double d = 0;
+  OleDateFromParts(DateParts{1999, 1, 1, 1, 1, 1, 0}, d);
+  return d;
+}
+
+struct Handles {
+  plat::Net& net;
+  plat::NetHandle internet = 0, connection = 0, request = 0;
+  ~Handles() {
+    if (request) net.Close(request);
+    if (connection) net.Close(connection);
+    if (internet) net.Close(internet);
+  }
+};
+
+int TimeoutOf(Program& prog) {
+  return prog.settings.requestTimeoutMs > 0 ? prog.settings.requestTimeoutMs : kDefaultTimeoutMs;
+}
+
+// Reads the whole body in pieces of `piece` bytes, processing window messages before
+// each read. False when a read fails or the body is shorter than its announced length.
+bool ReadBody(Program& prog, plat::NetHandle request, size_t piece, std::string& body,
+              const plat::NetIdle& idle) {
+  plat::Net& net = *prog.platform.net;
+  for (;;) {
+    prog.gui.ProcessMessages();
+    size_t before = body.size();
+    if (!net.ReadFile(request, piece, body, idle)) return false;
+    if (body.size() == before) break;
+  }
+  std::string length;
+  size_t size = 32;
+  if (net.QueryInfo(request, plat::kNetQueryContentLength, length, size) && !length.empty() &&
+      std::strtoull(length.c_str(), nullptr, 10) != body.size())
+    return false;
+  return true;
+}
+
+int StatusOf(plat::Net& net, plat::NetHandle request) {
+  std::string status;
+  size_t size = 32;
+  if (!net.QueryInfo(request, plat::kNetQueryStatusCode, status, size)) return 0;
+  return std::atoi(status.c_str());
+}
+
+}  // namespace
+
+UrlParts SplitUrl(const std::string& url) {
+  UrlParts p;
+  std::string rest = url;
+  if (gbk::StartsWithNoCase(url, "http://")) {
+    rest = url.substr(7);
+  } else if (gbk::StartsWithNoCase(url, "https://")) {
+    p.secure = true;
+    rest = url.substr(8);
+  }
+  size_t end = rest.find_first_of("/?#");
+  std::string hostPart = rest.substr(0, end);
+  std::string tail = end == std::string::npos ? "" : rest.substr(end);
+  size_t colon = hostPart.find(':');
+  p.host = gbk::Lower(hostPart.substr(0, colon));
+  p.port = colon == std::string::npos ? (p.secure ? 443 : 80) : int(LeadingNumber(hostPart.substr(colon + 1)));
+  if (colon != std::string::npos && LeadingNumber(hostPart.substr(colon + 1)) > 65535) p.port = -1;
+  p.path = tail.empty() ? "/" : (tail[0] == '/' ? tail : "/" + tail);
+  return p;
+}
+
+std::string ServiceUrl(const std::string& host, const std::string& pathAndQuery) {
+  if (gbk::StartsWithNoCase(host, "http://") || gbk::StartsWithNoCase(host, "https://")) return host + pathAndQuery;
+  return "http://" + host + pathAndQuery;
+}
+
+std::string WebClient::HostOf(const std::string& url) { return SplitUrl(url).host; }
+int WebClient::PortOf(const std::string& url) { return SplitUrl(url).port; }
+std::string WebClient::PathOf(const std::string& url) { return SplitUrl(url).path; }
+
+std::string WebClient::Failed() {
+  responseBody.clear();
+  responseStatus = 0;
+  return std::string(255, '\0');
+}
+
+std::string WebClient::Request(const std::string& url, const std::string& method, const std::string& proxy,
+                               const std::string& headers, const std::string& form) {
+  responseBody.clear();
+  responseStatus = 0;
+  if (!prog_.platform.net || !Sendable(url)) return Failed();
+  if (!method.empty() && method != "GET" && method != "POST") return Failed();
+  UrlParts u = SplitUrl(url);
+  if (u.host.empty() || u.port < 0) return Failed();
+  plat::Net& net = *prog_.platform.net;
+  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+
+  Handles h{net};
+  std::string proxyText = WithoutBlanks(proxy);
+  h.internet = proxyText.empty() ? net.Open(kAgent, plat::kNetAccessDirect, "", "")
+                                 : net.Open(kAgent, plat::kNetAccessProxy, "http=" + proxy, "");
+  if (!h.internet) return Failed();
+  int t = TimeoutOf(prog_);
+  net.SetTimeouts(h.internet, t, t, t);
+  h.connection = net.Connect(h.internet, u.host, u.port);
+  if (!h.connection) return Failed();
+  h.request = net.OpenRequest(h.connection, method, u.path,
+                              plat::kNetFlagReload | (u.secure ? plat::kNetFlagSecure : 0u));
+  if (!h.request) return Failed();
+
+  std::string block = headers;
+  // A caller's block that does not end its last line gets the line end first.
+  if (!block.empty() && block.back() != '\n') block += "\r\n";
+  if (!gbk::ContainsNoCase(block, "Accept: ")) block += std::string(kAcceptLine) + "\r\n";
+  if (!gbk::ContainsNoCase(block, "Referer: ")) block += "Referer: " + url + "\r\n";
+  if (!gbk::ContainsNoCase(block, "Accept-Language: ")) block += "Accept-Language: zh-cn\r\n";
+  std::string data;
+  if (method == "POST" && !form.empty()) {
+    block += "Content-Type: application/x-www-form-urlencoded\r\n";
+    block += "Content-Length: " + std::to_string(form.size()) + "\r\n";
+    data = form;
+  }
+  if (!net.SendRequest(h.request, block, data, idle)) return Failed();
+
+  // This request's own buffer: a request run from a handler inside the loop below
+  // stores its reply first, and ours replaces it when we are done.
+  std::string body;
+  if (!ReadBody(prog_, h.request, 512, body, idle)) return Failed();
+
+  std::string raw;
+  size_t size = 1024;
+  if (!net.QueryInfo(h.request, plat::kNetQueryRawHeadersCrlf, raw, size) && size > 0)
+    net.QueryInfo(h.request, plat::kNetQueryRawHeadersCrlf, raw, size);
+  int status = StatusOf(net, h.request);
+  net.Close(h.request);
+  h.request = 0;
+  net.Close(h.connection);
+  h.connection = 0;
+  net.Close(h.internet);
+  h.internet = 0;
+  // No status line came back: the server hung up without answering.
+  if (status <= 0) return Failed();
+
+  if (gbk::ContainsNoCase(raw, "Set-Cookie: ")) {
+    std::string line;
+    for (size_t i = 0; i <= raw.size(); ++i) {
+      char c = i < raw.size() ? raw[i] : '\n';
+      if (c == '\r') continue;
+      if (c != '\n') {
+        line += c;
+        continue;
+      }
+      size_t at = gbk::FindNoCase(line, "Set-Cookie: ");
+      if (at != std::string::npos) {
+        std::string rest = line.substr(at + 12);
+        size_t eq = rest.find('=');
+        std::string target = (u.secure ? "https://" : "http://") + u.host;
+        if (eq == std::string::npos)
+          net.SetCookie(target, "", rest);
+        else
+          net.SetCookie(target, rest.substr(0, eq), rest.substr(eq + 1));
+      }
+      line.clear();
+    }
+  }
+  responseBody = body;
+  responseStatus = status;
+  return body;
+}
+
+std::string WebClient::PostText(const std::string& url) { return gbk::AsText(Request(url, "POST")); }
+
+std::string WebClient::PostBytes(const std::string& url) { return Request(url, "POST"); }
+
+std::string WebClient::FetchText(const std::string& url) {
+  if (!prog_.platform.net || !Sendable(url)) return "";
+  plat::Net& net = *prog_.platform.net;
+  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+  Handles h{net};
+  h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
+  if (!h.internet) return "";
+  int t = TimeoutOf(prog_);
+  net.SetTimeouts(h.internet, t, t, t);
+  h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
+  if (!h.request) return "";
+  std::string body;
+  if (!ReadBody(prog_, h.request, 2048, body, idle)) return "";
+  return gbk::AsText(body);
+}
+
+bool WebClient::DownloadToFile(const std::string& url, const std::string& path) {
+  if (!prog_.platform.net || !Sendable(url)) return false;
+  plat::Net& net = *prog_.platform.net;
+  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+  Handles h{net};
+  h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
+  if (!h.internet) return false;
+  int t = TimeoutOf(prog_);
+  net.SetTimeouts(h.internet, t, t, t);
+  h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
+  if (!h.request) return false;
+  std::string body;
+  if (!ReadBody(prog_, h.request, 8192, body, idle)) return false;
+  int status = StatusOf(net, h.request);
+  // An error page is no download.
+  if (status < 200 || status > 299) return false;
+  return prog_.sys.WriteWholeFile(path, body);
+}
+
+bool WebClient::ConnectionState(uint32_t& flags, std::string& name) {
+  flags = 0;
+  name.clear();
+  if (!prog_.platform.net) return false;
+  bool ok = prog_.platform.net->ConnectedState(flags, name);
+  name = gbk::AsText(name);
+  return ok;
+}
+
+std::string WebClient::ConnectionReport() {
+  uint32_t flags = 0;
+  std::string name;
+  bool connected = ConnectionState(flags, name);
+  std::string lines;
+  if (flags & plat::kNetConnModem) lines += "使用modem连接到Internet.\r\n";
+  if (flags & plat::kNetConnLan) lines += "使用局域网连接到Internet.\r\n";
+  if (flags & plat::kNetConnProxy) lines += "通过代理服务器连接到Internet.\r\n";
+  if (flags & plat::kNetConnOffline) lines += "现在连接处于离线状态.\r\n";
+  lines += (flags & plat::kNetConnConfigured) ? "连接已经设定.\r\n" : "没有设定好连接.\r\n";
+  if (flags & plat::kNetRasInstalled) lines += "已经安装了远程服务功能.\r\n";
+  std::string head = connected ? "已连接到Internet,连接名称: " : "没有连接到Internet,连接名称: ";
+  return head + name + "\r\n" + lines + "\r\n";
+}
+
+std::string WebClient::XmlHttpRequest(const std::string& url, const XmlHttpOptions& opt) {
+  prog_.gui.ProcessMessages();
+  if (!prog_.platform.com || !Sendable(url)) return "";
+  plat::XmlHttpCall call;
+  call.method = gbk::Lower(opt.method.value_or(""));
+  if (call.method.empty()) call.method = "get";
+  call.url = url;
+  if (opt.user) {
+    call.withUser = true;
+    call.user = *opt.user;
+    call.password = opt.password.value_or("");
+  }
+  if (opt.headerName) {
+    call.withHeader = true;
+    call.headerName = *opt.headerName;
+    call.headerValue = opt.headerValue.value_or("");
+  }
+  if (opt.body) {
+    call.withBody = true;
+    call.body = *opt.body;
+  }
+  call.timeoutMs = TimeoutOf(prog_);
+  std::string body;
+  if (!prog_.platform.com->XmlHttp(call, body, [this] { prog_.gui.ProcessMessages(); })) return "";
+  return body;
+}
+
+std::string WebClient::XmlHttpText(const std::string& url, const XmlHttpOptions& opt) {
+  return gbk::AsText(XmlHttpRequest(url, opt));
+}
+
+bool WebClient::ParseHttpDate(const std::string& text, double& date) {
+  date = prog_.sys.LocalDateNow();
+  std::vector<std::string> pieces = Split(text, " ");
+  if (pieces.size() != 6 || pieces[5] != "GMT") return false;
+  int year = std::atoi(pieces[3].c_str());
+  if (year < 2009 || year > 5000) return false;
+  static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  int month = 0;
+  for (int m = 0; m < 12; ++m)
+    if (pieces[2] == kMonths[m]) month = m + 1;
+  if (!month) return false;
+  int day = std::atoi(pieces[1].c_str());
+  if (day < 1 || day > 31) return false;
+  std::vector<std::string> hms = Split(pieces[4], ":");
+  if (hms.size() < 2 || hms.size() > 3) return false;
+  for (const auto& part : hms)
+    if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return false;
+  DateParts p{year, month, day, std::atoi(hms[0].c_str()), std::atoi(hms[1].c_str()),
+              hms.size() == 3 ? std::atoi(hms[2].c_str()) : 0, 0};
+  double parsed = 0;
+  if (!OleDateFromParts(p, parsed)) return false;
+  date = parsed;
+  return true;
+}
+
+double WebClient::ServerTime(const std::string& baseUrl) {
+  if (!prog_.platform.com || !Sendable(baseUrl)) return 0;
+  plat::WinHttpHeadCall call;
+  call.url = baseUrl + "/12.123.aa";
+  call.resolveMs = 5000;
+  call.connectMs = 5000;
+  call.sendMs = 10000;
+  call.receiveMs = 5000;
+  call.header = "Date";
+  int64_t startMs = prog_.sys.NowMicros() / 1000;
+  bool sent = false;
+  std::string value;
+  if (!prog_.platform.com->WinHttpHead(call, sent, value, [this] { prog_.gui.ProcessMessages(); })) return 0;
+  double date = 0;
+  // A time that cannot be read is no server time.
+  if (!sent || !ParseHttpDate(gbk::AsText(value), date)) return 0;
+  int64_t elapsedMs = prog_.sys.NowMicros() / 1000 - startMs;
+  return date + 8.0 / 24.0 + double(elapsedMs / 1000) / 86400.0;
+}
+
+bool WebClient::SetCookie(const std::string& url, const std::string& name, const std::string& value,
+                          double expiry) {
+  if (!prog_.platform.net) return false;
+  plat::Net& net = *prog_.platform.net;
+  const std::string host = HostOf(url);
+  if (!name.empty()) {
+    std::string data = value;
+    if (data.empty()) {
+      data = "delete";
+      expiry = Jan1999();
+    }
+    if (ClampOleDate(expiry) != ClampOleDate(0)) data += "; expires=" + FormatCookieDate(expiry);
+    data += "; path=/";
+    net.SetCookie(CookieUrl(host), name, data);
+    data += "; domain=" + CookieDomain(host);
+    return net.SetCookie(CookieUrl(host), name, data);
+  }
+  std::string text = GetCookie(url);
+  while (!text.empty() && text.find('=') != std::string::npos) {
+    std::string first = text.substr(0, text.find('='));
+    SetCookie(url, first);
+    std::string again = GetCookie(url);
+    if (again == text) break;
+    text = again;
+  }
+  return true;
+}
+
+std::string WebClient::GetCookie(const std::string& url, const std::string& name) {
+  if (!prog_.platform.net) return "";
+  std::string text;
+  if (!prog_.platform.net->GetCookie(CookieUrl(HostOf(url)), text)) return "";
+  text = gbk::AsText(text);
+  if (name.empty()) return text;
+  // Whole names only: "id" is not found in "sid=1".
+  for (const std::string& raw : Split(text, ";")) {
+    size_t start = raw.find_first_not_of(' ');
+    if (start == std::string::npos) continue;
+    std::string pair = raw.substr(start);
+    size_t eq = pair.find('=');
+    std::string pairName = pair.substr(0, eq);
+    if (gbk::Lower(pairName) == gbk::Lower(name)) return eq == std::string::npos ? "" : pair.substr(eq + 1);
+  }
+  return "";
+}
+
+bool WebClient::ClearCookies(const std::string& host) {
+  if (!prog_.platform.net) return false;
+  plat::Net& net = *prog_.platform.net;
+  std::string remembered = GetCookie(host);
+  std::string text = remembered;
+  while (!text.empty()) {
+    size_t eq = text.find('=');
+    if (eq == std::string::npos) return true;
+    std::string name = text.substr(0, eq);
+    std::string data = "delete; expires=" + FormatCookieDate(Jan1999()) + "; path=/";
+    net.SetCookie(CookieUrl(host), name, data);
+    net.SetCookie(CookieUrl(host), name, data + "; domain=" + CookieDomain(host));
+    text = GetCookie(host);
+    if (text == remembered) return false;
+    remembered = text;
+  }
+  return true;
+}
+
+int WebClient::CollectLinks(const std::string& url, std::vector<std::string>& links) {
+  std::string lower = gbk::Lower(url), stripped;
+  for (size_t i = 0; i < lower.size();) {
+    if (lower.compare(i, 7, "http://") == 0) {
+      i += 7;
+    } else {
+      stripped += lower[i++];
+    }
+  }
+  std::vector<std::string> pieces = Split(stripped, "/");
+  if (pieces.empty()) return -1;
+  std::string root = "http://" + pieces[0];
+  std::string dir = root;
+  for (size_t k = 1; k + 1 < pieces.size(); ++k) dir += "/" + pieces[k];
+  // A page at the site root has the root as its directory.
+  dir += "/";
+
+  std::string page = PostText(url);
+  std::vector<std::string> found;
+  for (const std::string& marker : Split("src=\"|href=\"", "|")) {
+    size_t at = 0;
+    while ((at = gbk::FindNoCase(page, marker, at)) != std::string::npos) {
+      size_t start = at + marker.size();
+      size_t end = page.find('"', start);
+      std::string link = page.substr(start, end == std::string::npos ? std::string::npos : end - start);
+      if (!link.empty() && link[0] == '/')
+        found.push_back(root + link);
+      else if (link.compare(0, 7, "http://") == 0)
+        found.push_back(link);
+      else
+        found.push_back(dir + link);
+      at = start;
+    }
+  }
+  links = found;
+  return int(links.size());
+}

@@ -1,0 +1,458 @@
+#include "platform/sim/sim_net.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/sim/sim_system.h"
+
+namespace sim {
+
+namespace {
+
+std::string Lower(std::string s) {
+  for (auto& c : s)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return s;
+}
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+struct Address {
+  bool ok = false, secure = false;
+  std::string host;
+  int port = 80;
+  std::string path = "/";
+};
+
+Address ParseAbsolute(const std::string& url) {
+  Address a;
+  std::string rest;
+  if (Lower(url.substr(0, 7)) == "http://") {
+    rest = url.substr(7);
+  } else if (Lower(url.substr(0, 8)) == "https://") {
+    rest = url.substr(8);
+    a.secure = true;
+    a.port = 443;
+  } else {
+    return a;
+  }
+  size_t end = rest.find_first_of("/?#");
+  std::string hostPart = rest.substr(0, end);
+  if (end != std::string::npos) a.path = rest[end] == '/' ? rest.substr(end) : "/" + rest.substr(end);
+  size_t colon = hostPart.find(':');
+  a.host = Lower(hostPart.substr(0, colon));
+  if (colon != std::string::npos) a.port = std::atoi(hostPart.c_str() + colon + 1);
+  if (a.port == 0) a.port = a.secure ? 443 : 80;
+  a.ok = !a.host.empty();
+  return a;
+}
+
+// WinINet escapes the blanks of a request's path and leaves every other byte alone.
+std::string EscapeSpaces(const std::string& path) {
+  std::string out;
+  for (char c : path) out += c == ' ' ? std::string("%20") : std::string(1, c);
+  return out;
+}
+
+// Reads the dates cookies carry ("Fri, 1-Jan-1999 1:1:1 GMT", "Sun, 06 Nov 1994 08:49:37 GMT").
+bool ParseCookieDate(const std::string& text, double& date) {
+  static const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+  int day = 0, month = 0, year = 0, h = 0, m = 0, s = 0;
+  std::string token;
+  auto take = [&] {
+    if (token.empty()) return;
+    if (token.find(':') != std::string::npos) {
+      std::sscanf(token.c_str(), "%d:%d:%d", &h, &m, &s);
+    } else if (std::isalpha((unsigned char)token[0])) {
+      for (int k = 0; k < 12; ++k)
+        if (Lower(token.substr(0, 3)) == kMonths[k]) month = k + 1;
+    } else if (token.size() >= 3) {
+      year = std::atoi(token.c_str());
+    } else if (!day) {
+      day = std::atoi(token.c_str());
+    } else {
+      year = std::atoi(token.c_str()) + 1900;
+      if (year < 1970) year += 100;
+    }
+    token.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == ',' || c == '-') {
+      take();
+    } else {
+      token += c;
+    }
+  }
+  take();
+  if (!day || !month || !year) return false;
+  // Days from 1899-12-30, proleptic Gregorian.
+  int y = year - (month <= 2);
+  int era = (y >= 0 ? y : y - 399) / 400;
+  int yoe = y - era * 400;
+  int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+  int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  long long days = (long long)era * 146097 + doe - 719468 + 25569;
+  date = double(days) + (h * 3600 + m * 60 + s) / 86400.0;
+  return true;
+}
+
+}  // namespace
+
+double Net::Now() const { return sys_.LocalDateNow(); }
+
+Net::Handle* Net::Find(plat::NetHandle h, Handle::Kind kind) {
+  auto it = handles_.find(h);
+  if (it == handles_.end() || it->second.kind != kind) return nullptr;
+  return &it->second;
+}
+
+Net::Handle* Net::InternetOf(Handle* h) {
+  while (h && h->kind != Handle::Internet) {
+    auto it = handles_.find(h->parent);
+    h = it == handles_.end() ? nullptr : &it->second;
+  }
+  return h;
+}
+
+plat::NetHandle Net::Open(const std::string& agent, int accessType, const std::string& proxy,
+                          const std::string& bypass) {
+  calls.push_back("Open");
+  if (failOpen) return 0;
+  Handle h;
+  h.kind = Handle::Internet;
+  h.agent = agent;
+  h.access = accessType;
+  h.proxy = proxy;
+  plat::NetHandle id = next_++;
+  handles_[id] = std::move(h);
+  return id;
+}
+
+bool Net::SetTimeouts(plat::NetHandle internet, int connectMs, int sendMs, int receiveMs) {
+  Handle* h = Find(internet, Handle::Internet);
+  if (!h) return false;
+  h->connectMs = connectMs;
+  h->sendMs = sendMs;
+  h->receiveMs = receiveMs;
+  return true;
+}
+
+plat::NetHandle Net::Connect(plat::NetHandle internet, const std::string& host, int port) {
+  calls.push_back("Connect " + host + ":" + std::to_string(port));
+  if (failConnect || !Find(internet, Handle::Internet) || host.empty()) return 0;
+  Handle h;
+  h.kind = Handle::Connection;
+  h.parent = internet;
+  h.host = host;
+  h.port = port == 0 ? 80 : port;
+  plat::NetHandle id = next_++;
+  handles_[id] = std::move(h);
+  return id;
+}
+
+plat::NetHandle Net::OpenRequest(plat::NetHandle connection, const std::string& method, const std::string& path,
+                                 uint32_t flags) {
+  calls.push_back("OpenRequest " + method + " " + path);
+  if (failOpenRequest || !Find(connection, Handle::Connection)) return 0;
+  Handle h;
+  h.kind = Handle::Request;
+  h.parent = connection;
+  h.method = method.empty() ? "GET" : method;
+  h.path = EscapeSpaces(path.empty() ? "/" : path);
+  if (h.path[0] != '/') h.path = "/" + h.path;
+  h.flags = flags;
+  plat::NetHandle id = next_++;
+  handles_[id] = std::move(h);
+  return id;
+}
+
+std::unique_ptr<HttpConnection> Net::Start(const Exchange& ex, HttpReplyHead& head, const plat::NetIdle& idle) {
+  head = HttpReplyHead{};
+  Address to = ParseAbsolute(ex.url);
+  // There is no TLS on the simulated network.
+  if (!to.ok || to.secure) return nullptr;
+  std::string ip = ResolveLoopback(to.host, hosts);
+  if (ip.empty()) return nullptr;
+  auto conn = std::make_unique<HttpConnection>(core_, wait);
+  conn->connectMs = ex.connectMs;
+  conn->sendMs = ex.sendMs;
+  conn->receiveMs = ex.receiveMs;
+  if (!conn->Connect(ip, to.port, idle)) return nullptr;
+
+  HeaderList headers;
+  SetHeader(headers, "Host", to.host + (to.port == 80 ? "" : ":" + std::to_string(to.port)));
+  if (!ex.body.empty() || (ex.method != "GET" && !ex.headRequest))
+    SetHeader(headers, "Content-Length", std::to_string(ex.body.size()));
+  if (!ex.agent.empty()) SetHeader(headers, "User-Agent", ex.agent);
+  for (const auto& [n, v] : ex.headers) SetHeader(headers, n, v);
+  if (ex.useCookies) {
+    std::string cookie = CookieHeader(to.host, to.path);
+    if (!cookie.empty()) SetHeader(headers, "Cookie", cookie);
+  }
+  std::string wire = ex.method + " " + to.path + " HTTP/1.1\r\n";
+  for (const auto& [n, v] : headers) wire += n + ": " + v + "\r\n";
+  wire += "\r\n" + ex.body;
+  if (!conn->Send(wire, idle)) return nullptr;
+  if (!conn->ReadHead(ex.headRequest, head, idle)) return nullptr;
+  if (ex.useCookies)
+    for (const auto& [n, v] : head.headers)
+      if (Lower(n) == "set-cookie") StoreCookie(to.host, "", v);
+  return conn;
+}
+
+bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const std::string& data,
+                      const plat::NetIdle& idle) {
+  calls.push_back("Send");
+  Handle* req = Find(request, Handle::Request);
+  if (!req) return false;
+  Handle* con = Find(req->parent, Handle::Connection);
+  Handle* inet = InternetOf(req);
+  if (!con || !inet) return false;
+  if (req->flags & plat::kNetFlagSecure) return false;
+  Exchange ex;
+  ex.method = req->method;
+  std::string origin = "http://" + con->host + (con->port == 80 ? "" : ":" + std::to_string(con->port));
+  ex.url = origin + req->path;
+  AddHeaderLines(ex.headers, headers);
+  ex.agent = inet->agent;
+  ex.body = data;
+  ex.connectMs = inet->connectMs;
+  ex.sendMs = inet->sendMs;
+  ex.receiveMs = inet->receiveMs;
+  if (inet->access == plat::kNetAccessProxy) {
+    // A CERN proxy gets the whole address in the request line.
+    std::string proxy = inet->proxy;
+    if (Lower(proxy.substr(0, 5)) == "http=") proxy = proxy.substr(5);
+    Exchange viaProxy = ex;
+    viaProxy.url = "http://" + proxy + "/";
+    Address p = ParseAbsolute(viaProxy.url);
+    std::string ip = p.ok ? ResolveLoopback(p.host, hosts) : "";
+    if (ip.empty()) return false;
+    auto conn = std::make_unique<HttpConnection>(core_, wait);
+    conn->connectMs = ex.connectMs;
+    conn->sendMs = ex.sendMs;
+    conn->receiveMs = ex.receiveMs;
+    if (!conn->Connect(ip, p.port, idle)) return false;
+    HeaderList h;
+    SetHeader(h, "Host", con->host + (con->port == 80 ? "" : ":" + std::to_string(con->port)));
+    if (!data.empty() || ex.method != "GET") SetHeader(h, "Content-Length", std::to_string(data.size()));
+    SetHeader(h, "User-Agent", ex.agent);
+    for (const auto& [n, v] : ex.headers) SetHeader(h, n, v);
+    std::string wire = ex.method + " " + ex.url + " HTTP/1.1\r\n";
+    for (const auto& [n, v] : h) wire += n + ": " + v + "\r\n";
+    wire += "\r\n" + data;
+    HttpReplyHead head;
+    if (!conn->Send(wire, idle) || !conn->ReadHead(false, head, idle)) return false;
+    req = Find(request, Handle::Request);
+    if (!req) return false;
+    req->head = head;
+    req->conn = std::move(conn);
+    req->sent = true;
+    return true;
+  }
+  HttpReplyHead head;
+  auto conn = Start(ex, head, idle);
+  // The handle may have gone while we waited (a handler closed it); look it up again.
+  req = Find(request, Handle::Request);
+  if (!conn || !req) return false;
+  req->head = head;
+  req->conn = std::move(conn);
+  req->sent = true;
+  return true;
+}
+
+plat::NetHandle Net::OpenUrl(plat::NetHandle internet, const std::string& url, const std::string& headers,
+                             uint32_t flags, const plat::NetIdle& idle) {
+  calls.push_back("OpenUrl " + url);
+  Handle* inet = Find(internet, Handle::Internet);
+  if (!inet) return 0;
+  Exchange ex;
+  ex.method = "GET";
+  ex.url = url;
+  AddHeaderLines(ex.headers, headers);
+  ex.agent = inet->agent;
+  ex.connectMs = inet->connectMs;
+  ex.sendMs = inet->sendMs;
+  ex.receiveMs = inet->receiveMs;
+  Handle h;
+  h.kind = Handle::Request;
+  h.parent = internet;
+  h.method = "GET";
+  h.flags = flags;
+  h.conn = Start(ex, h.head, idle);
+  if (!h.conn) return 0;
+  h.sent = true;
+  plat::NetHandle id = next_++;
+  handles_[id] = std::move(h);
+  return id;
+}
+
+bool Net::ReadFile(plat::NetHandle request, size_t max, std::string& out, const plat::NetIdle& idle) {
+  calls.push_back("Read " + std::to_string(max));
+  Handle* req = Find(request, Handle::Request);
+  if (!req || !req->sent) return false;
+  if (!req->head.received || !req->conn) return true;
+  // A synchronous read fills the buffer unless the body ends first.
+  std::string got;
+  while (got.size() < max) {
+    int r = req->conn->ReadBody(max - got.size(), got, idle);
+    if (r < 0) return false;
+    if (r == 0) break;
+  }
+  out += got;
+  return true;
+}
+
+bool Net::QueryInfo(plat::NetHandle request, uint32_t level, std::string& out, size_t& size) {
+  Handle* req = Find(request, Handle::Request);
+  if (!req || !req->sent) {
+    size = 0;
+    return false;
+  }
+  const HttpReplyHead& head = req->head;
+  std::string text;
+  switch (level) {
+    case plat::kNetQueryRawHeadersCrlf:
+      text = head.Raw();
+      break;
+    case plat::kNetQueryStatusCode:
+      if (!head.received) {
+        size = 0;
+        return false;
+      }
+      text = std::to_string(head.status);
+      break;
+    case plat::kNetQueryContentLength:
+    case plat::kNetQueryDate: {
+      const char* name = level == plat::kNetQueryDate ? "Date" : "Content-Length";
+      if (!head.Has(name)) {
+        size = 0;
+        return false;
+      }
+      text = head.Header(name);
+      break;
+    }
+    default:
+      size = 0;
+      return false;
+  }
+  if (size < text.size() + 1) {
+    size = text.size() + 1;
+    return false;
+  }
+  out = text;
+  size = text.size();
+  return true;
+}
+
+bool Net::Close(plat::NetHandle h) {
+  calls.push_back("Close");
+  return handles_.erase(h) > 0;
+}
+
+bool Net::StoreCookie(const std::string& host, const std::string& name, const std::string& data) {
+  SimCookie c;
+  std::vector<std::string> parts;
+  size_t at = 0;
+  for (;;) {
+    size_t semi = data.find(';', at);
+    parts.push_back(Trim(data.substr(at, semi == std::string::npos ? std::string::npos : semi - at)));
+    if (semi == std::string::npos) break;
+    at = semi + 1;
+  }
+  if (!name.empty()) {
+    c.name = name;
+    c.value = parts[0];
+  } else {
+    size_t eq = parts[0].find('=');
+    if (eq == std::string::npos) {
+      c.value = parts[0];
+    } else {
+      c.name = Trim(parts[0].substr(0, eq));
+      c.value = Trim(parts[0].substr(eq + 1));
+    }
+  }
+  c.domain = Lower(host);
+  bool expired = false;
+  for (size_t k = 1; k < parts.size(); ++k) {
+    std::string attr = Lower(parts[k].substr(0, parts[k].find('=')));
+    std::string value = parts[k].find('=') == std::string::npos ? "" : Trim(parts[k].substr(parts[k].find('=') + 1));
+    if (attr == "expires") {
+      double when = 0;
+      if (ParseCookieDate(value, when)) {
+        c.session = false;
+        c.expires = when;
+        expired = when <= Now();
+      }
+    } else if (attr == "max-age") {
+      c.session = false;
+      c.expires = Now() + std::atof(value.c_str()) / 86400.0;
+      expired = std::atof(value.c_str()) <= 0;
+    } else if (attr == "path" && !value.empty()) {
+      c.path = value;
+    } else if (attr == "domain" && !value.empty()) {
+      std::string d = Lower(value);
+      if (d[0] == '.') d.erase(0, 1);
+      std::string h = Lower(host);
+      // A cookie for another site is refused.
+      if (!(h == d || (h.size() > d.size() && h.compare(h.size() - d.size() - 1, d.size() + 1, "." + d) == 0)))
+        return false;
+      c.domain = d;
+      c.hostOnly = false;
+    }
+  }
+  for (auto it = cookies.begin(); it != cookies.end(); ++it) {
+    if (it->name == c.name && it->domain == c.domain && it->path == c.path) {
+      if (expired) {
+        cookies.erase(it);
+      } else {
+        *it = c;
+      }
+      return true;
+    }
+  }
+  if (!expired) cookies.push_back(c);
+  return true;
+}
+
+std::string Net::CookieHeader(const std::string& host, const std::string& path) {
+  std::string h = Lower(host), text;
+  double now = Now();
+  for (const auto& c : cookies) {
+    if (!c.session && c.expires <= now) continue;
+    bool domainOk = h == c.domain || (!c.hostOnly && h.size() > c.domain.size() &&
+                                      h.compare(h.size() - c.domain.size() - 1, c.domain.size() + 1,
+                                                "." + c.domain) == 0);
+    if (!domainOk || path.compare(0, c.path.size(), c.path) != 0) continue;
+    if (!text.empty()) text += "; ";
+    text += c.name.empty() ? c.value : c.name + "=" + c.value;
+  }
+  return text;
+}
+
+bool Net::SetCookie(const std::string& url, const std::string& name, const std::string& data) {
+  Address a = ParseAbsolute(url);
+  if (!a.ok) return false;
+  return StoreCookie(a.host, name, data);
+}
+
+bool Net::GetCookie(const std::string& url, std::string& text) {
+  Address a = ParseAbsolute(url);
+  if (!a.ok) return false;
+  text = CookieHeader(a.host, a.path);
+  return !text.empty();
+}
+
+bool Net::ConnectedState(uint32_t& flags, std::string& name) {
+  flags = connectedFlags;
+  name = connectionName;
+  return connected;
+}
+
+}  // namespace sim

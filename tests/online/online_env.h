@@ -1,0 +1,55 @@
+#pragma once
+// What the online tests that run on both backends need of the build under test: a
+// program on that backend and the stand-in peer (in-process natively, a separate
+// process under Wine).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "tests/peer/peer_log.h"
+
+class OnlineEnv {
+ public:
+  virtual ~OnlineEnv() = default;
+  virtual Program& Prog() = 0;
+  virtual bool Simulated() = 0;
+
+  // "127.0.0.1:port"
+  virtual std::string PeerHost() = 0;
+  // No failures, no canned replies, an empty log.
+  virtual void PeerReset() = 0;
+  virtual void PeerFail(const std::string& path, const std::string& mode) = 0;
+  virtual void PeerCanned(const std::string& path, int status, const std::string& body) = 0;
+  virtual void PeerDate(const std::string& date) = 0;
+  virtual std::vector<peer::LoggedRequest> PeerLog() = 0;
+
+  // The next requests will meet a silent server (the sim need not wait long to see it).
+  virtual void ExpectSilence() = 0;
+  // Runs fn once, at the next point where the program handles its window messages.
+  virtual void AtNextPump(std::function<void()> fn) = 0;
+  virtual int PumpCount() = 0;
+  // The program's clock (virtual on the sim).
+  virtual int64_t NowMs() = 0;
+  // A fresh, empty folder for files (no trailing separator), in the program's path form.
+  virtual std::string TempDir() = 0;
+};
+
+// Each test binary makes its own.
+std::unique_ptr<OnlineEnv> MakeOnlineEnv();
+
+class OnlineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env = MakeOnlineEnv();
+    env->PeerReset();
+  }
+  void TearDown() override { env.reset(); }
+  Program& prog() { return env->Prog(); }
+  std::string Url(const std::string& pathAndQuery) { return "http://" + env->PeerHost() + pathAndQuery; }
+
+  std::unique_ptr<OnlineEnv> env;
+};

@@ -1,0 +1,449 @@
+#include "tests/peer/peer.h"
+
+#include <httplib.h>
+#include <openssl/evp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace peer {
+
+namespace {
+
+std::string Trim(const std::string& s) {
+  size_t a = s.find_first_not_of(" \t");
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string out;
+  for (size_t i = 0; i + 1 < hex.size(); i += 2) out += char(std::stoi(hex.substr(i, 2), nullptr, 16));
+  return out;
+}
+
+// A connection as the server library reads and writes it; keeps every byte read, and
+// lets a handler answer with raw bytes of its own.
+class TapStream : public httplib::Stream {
+ public:
+  explicit TapStream(socket_t sock) : sock_(sock) {}
+  bool is_readable() const override {
+    pollfd p{sock_, POLLIN, 0};
+    return ::poll(&p, 1, 5000) > 0;
+  }
+  bool is_writable() const override {
+    pollfd p{sock_, POLLOUT, 0};
+    return ::poll(&p, 1, 5000) > 0;
+  }
+  ssize_t read(char* ptr, size_t size) override {
+    if (!is_readable()) return -1;
+    ssize_t n = ::recv(sock_, ptr, size, 0);
+    if (n > 0) captured.append(ptr, size_t(n));
+    return n;
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    if (takenOver) return ssize_t(size);
+    return Raw(ptr, size) ? ssize_t(size) : -1;
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = "127.0.0.1";
+    port = 0;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip = "127.0.0.1";
+    port = 0;
+  }
+  socket_t socket() const override { return sock_; }
+
+  bool Raw(const char* p, size_t n) {
+    while (n) {
+      ssize_t k = ::send(sock_, p, n, MSG_NOSIGNAL);
+      if (k <= 0) return false;
+      p += k;
+      n -= size_t(k);
+    }
+    return true;
+  }
+  // True once the client has hung up.
+  bool ClientGone() const {
+    pollfd p{sock_, POLLIN, 0};
+    if (::poll(&p, 1, 50) <= 0) return false;
+    char c;
+    return ::recv(sock_, &c, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
+  }
+
+  std::string captured;
+  bool takenOver = false;
+  bool logged = false;
+
+ private:
+  socket_t sock_;
+};
+
+thread_local TapStream* tlsStream = nullptr;
+
+std::string HttpDateNow() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[64];
+  std::strftime(buf, sizeof buf, "%a, %d %b %Y %H:%M:%S GMT", &tm);
+  return buf;
+}
+
+std::string Noise() {
+  std::string s;
+  uint32_t x = 12345;
+  for (int i = 0; i < 400; ++i) {
+    x = x * 1103515245u + 12345u;
+    unsigned char b = (unsigned char)(x >> 16);
+    s += char(b ? b : 0xA5);
+  }
+  return s;
+}
+
+}  // namespace
+
+Failure FailureByName(const std::string& name) {
+  if (name == "refuse") return Failure::Refuse;
+  if (name == "stall") return Failure::Stall;
+  if (name == "close-mid-body") return Failure::CloseMidBody;
+  if (name == "error-page") return Failure::ErrorPage;
+  if (name == "garbage") return Failure::Garbage;
+  if (name == "nul-body") return Failure::NulBody;
+  if (name == "huge") return Failure::Huge;
+  return Failure::None;
+}
+
+std::string FailureName(Failure f) {
+  switch (f) {
+    case Failure::Refuse: return "refuse";
+    case Failure::Stall: return "stall";
+    case Failure::CloseMidBody: return "close-mid-body";
+    case Failure::ErrorPage: return "error-page";
+    case Failure::Garbage: return "garbage";
+    case Failure::NulBody: return "nul-body";
+    case Failure::Huge: return "huge";
+    default: return "";
+  }
+}
+
+std::string Md5LowerHex(const std::string& bytes) {
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_md5(), nullptr);
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned i = 0; i < len; ++i) {
+    out += kHex[md[i] >> 4];
+    out += kHex[md[i] & 15];
+  }
+  return out;
+}
+
+std::string CheckValue(const std::string& text, const std::string& suffix) { return Md5LowerHex(text + suffix); }
+
+struct Peer::Impl {
+  class Server : public httplib::Server {
+   public:
+    explicit Server(Impl& impl) : impl_(impl) {}
+
+   private:
+    bool process_and_close_socket(socket_t sock) override {
+      TapStream strm(sock);
+      tlsStream = &strm;
+      bool closed = false;
+      process_request(strm, true, closed, [](httplib::Request&) {});
+      // A request the library refused before any handler saw it is kept too.
+      if (!strm.logged && !strm.captured.empty()) impl_.Log(strm, Failure::None);
+      tlsStream = nullptr;
+      ::shutdown(sock, SHUT_RDWR);
+      ::close(sock);
+      return true;
+    }
+    Impl& impl_;
+  };
+
+  explicit Impl(Peer& p) : peer(p), server(*this) {}
+
+  Peer& peer;
+  Server server;
+  std::thread thread;
+  std::atomic<bool> stopping{false};
+  int seq = 0;
+
+  void ReloadControl() {
+    if (peer.stateDir_.empty()) return;
+    std::ifstream in(peer.stateDir_ + "/control.txt", std::ios::binary);
+    PeerState& s = peer.state_;
+    PeerState fresh;
+    s.failures.clear();
+    s.users.clear();
+    s.canned.clear();
+    s.latestVersion = fresh.latestVersion;
+    s.dualInstance = fresh.dualInstance;
+    s.checkSuffix = fresh.checkSuffix;
+    s.date.clear();
+    std::string line;
+    while (std::getline(in, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      std::istringstream words(line);
+      std::string kind, a, b, c;
+      words >> kind;
+      std::string rest = line.size() > kind.size() + 1 ? line.substr(kind.size() + 1) : "";
+      if (kind == "fail") {
+        words >> a >> b;
+        s.failures[a] = FailureByName(b);
+      } else if (kind == "user") {
+        words >> a >> b;
+        s.users[a] = b;
+      } else if (kind == "version") {
+        s.latestVersion = rest;
+      } else if (kind == "dual") {
+        s.dualInstance = rest;
+      } else if (kind == "suffix") {
+        s.checkSuffix = rest;
+      } else if (kind == "date") {
+        s.date = rest;
+      } else if (kind == "canned") {
+        words >> a >> b >> c;
+        Canned k;
+        k.status = std::atoi(b.c_str());
+        k.body = FromHex(c);
+        s.canned[a] = k;
+      }
+    }
+  }
+
+  void Log(TapStream& strm, Failure f) {
+    LoggedRequest r;
+    size_t end = strm.captured.find("\r\n\r\n");
+    r.head = end == std::string::npos ? strm.captured : strm.captured.substr(0, end + 4);
+    r.body = end == std::string::npos ? "" : strm.captured.substr(end + 4);
+    r.failure = FailureName(f);
+    ParseHead(r);
+    strm.logged = true;
+    std::lock_guard<std::mutex> lock(peer.mu_);
+    r.seq = ++seq;
+    peer.log_.push_back(r);
+    if (!peer.stateDir_.empty()) {
+      std::ofstream out(peer.stateDir_ + "/requests.log", std::ios::binary | std::ios::app);
+      out << FormatRecord(r);
+    }
+  }
+
+  void Handle(const httplib::Request& req, httplib::Response& res) {
+    TapStream* strm = tlsStream;
+    std::string target = req.target;
+    std::string path = target.substr(0, target.find('?'));
+    std::string query = target.find('?') == std::string::npos ? "" : target.substr(target.find('?') + 1);
+    Failure f = Failure::None;
+    PeerState s;
+    {
+      std::lock_guard<std::mutex> lock(peer.mu_);
+      ReloadControl();
+      auto it = peer.state_.failures.find(path);
+      if (it == peer.state_.failures.end()) it = peer.state_.failures.find("*");
+      if (it != peer.state_.failures.end()) f = it->second;
+      s = peer.state_;
+    }
+    if (strm) Log(*strm, f);
+    switch (f) {
+      case Failure::Refuse:
+        if (strm) strm->takenOver = true;
+        return;
+      case Failure::Stall: {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (!stopping && std::chrono::steady_clock::now() < until && !(strm && strm->ClientGone())) {
+        }
+        if (strm) strm->takenOver = true;
+        return;
+      }
+      case Failure::CloseMidBody:
+        if (strm) {
+          std::string head =
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 4096\r\nConnection: close\r\n\r\n";
+          strm->Raw(head.data(), head.size());
+          std::string part(1000, 'x');
+          strm->Raw(part.data(), part.size());
+          strm->takenOver = true;
+        }
+        return;
+      case Failure::ErrorPage:
+        res.status = 500;
+        res.set_content("<html><head><title>500 Internal Server Error</title></head><body><h1>Internal Server "
+                        "Error</h1></body></html>",
+                        "text/html");
+        return;
+      case Failure::Garbage:
+        res.set_content(Noise(), "application/octet-stream");
+        return;
+      case Failure::NulBody:
+        res.set_content(std::string("ab\0cd", 5), "text/plain");
+        return;
+      case Failure::Huge: {
+        std::string big(kHugeBodySize, '\0');
+        for (size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i % 26);
+        res.set_content(big, "text/plain");
+        return;
+      }
+      default:
+        break;
+    }
+    Route(path, query, req, res, s);
+  }
+
+  static std::string Param(const std::vector<std::pair<std::string, std::string>>& params, const std::string& name) {
+    // Names are compared decoded and without blanks; values stay as sent.
+    for (const auto& [n, v] : params)
+      if (Trim(PercentDecode(n)) == name) return v;
+    return "";
+  }
+
+  void Route(const std::string& path, const std::string& query, const httplib::Request& req, httplib::Response& res,
+             const PeerState& s) {
+    auto params = RawParams(query);
+    auto text = [&](int status, const std::string& body) {
+      res.status = status;
+      res.set_content(body, "text/plain");
+    };
+    if (auto it = s.canned.find(path); it != s.canned.end()) {
+      res.status = it->second.status;
+      for (const auto& [n, v] : it->second.headers) res.set_header(n, v);
+      res.set_content(it->second.body, "text/html");
+      return;
+    }
+    const std::string timePath = "/12.123.aa";
+    if (path.size() >= timePath.size() && path.compare(path.size() - timePath.size(), timePath.size(), timePath) == 0) {
+      res.set_header("Date", s.date.empty() ? HttpDateNow() : s.date);
+      text(200, "");
+      return;
+    }
+    if (path == kUsagePath) {
+      std::lock_guard<std::mutex> lock(peer.mu_);
+      peer.state_.macs.push_back(Param(params, "macAdd"));
+      text(200, "ok");
+    } else if (path == kVersionPath) {
+      std::string type = Param(params, "RequestType");
+      if (Param(params, "SoftwareID") != "147")
+        text(200, "");
+      else if (type == "4")
+        text(200, s.latestVersion);
+      else if (type == "3")
+        text(200, s.dualInstance);
+      else
+        text(200, "");
+    } else if (path == kLoginPath) {
+      std::string id = PercentDecode(Param(params, "userid"));
+      auto user = s.users.find(id);
+      if (user != s.users.end() && Param(params, "password") == Md5LowerHex(user->second) &&
+          Param(params, "appid") == "1029") {
+        res.set_header("Set-Cookie", "zelqa_passport=" + Md5LowerHex(id).substr(0, 16) + "; path=/");
+        text(200, "success");
+      } else {
+        text(200, "error: wrong account or password");
+      }
+    } else if (path == kDeployPath) {
+      std::string uid = Param(params, "uid"), chk = Param(params, "chk"), type = Param(params, "type");
+      if (type == "1") {
+        if (chk != CheckValue(uid, s.checkSuffix)) return text(403, "check failed");
+        std::lock_guard<std::mutex> lock(peer.mu_);
+        auto it = peer.state_.schemes.find(uid);
+        text(200, it == peer.state_.schemes.end() ? "" : it->second);
+      } else if (type == "0") {
+        std::string value = Param(params, "value");
+        if (chk != CheckValue(uid + value, s.checkSuffix)) return text(403, "check failed");
+        std::lock_guard<std::mutex> lock(peer.mu_);
+        peer.state_.schemes[uid] = value;
+        text(200, "ok");
+      } else {
+        text(400, "bad type");
+      }
+    } else if (path == kLogoutPath) {
+      std::string uid = Param(params, "uid");
+      if (Param(params, "chk") != CheckValue(uid, s.checkSuffix)) return text(403, "check failed");
+      std::lock_guard<std::mutex> lock(peer.mu_);
+      peer.state_.schemes.erase(uid);
+      text(200, "ok");
+    } else if (path == "/peer/bytes") {
+      size_t n = std::strtoull(Param(params, "n").c_str(), nullptr, 10);
+      std::string body(n, '\0');
+      for (size_t i = 0; i < n; ++i) body[i] = char('A' + i % 23);
+      text(200, body);
+    } else if (path == "/peer/echo") {
+      text(200, req.method + " " + req.target);
+    } else if (path == "/peer/status") {
+      int code = std::atoi(Param(params, "code").c_str());
+      text(code ? code : 200, "status " + std::to_string(code));
+    } else if (path == "/peer/cookie") {
+      res.set_header("Set-Cookie", PercentDecode(Param(params, "name")) + "=" + PercentDecode(Param(params, "value")) +
+                                       "; path=/");
+      text(200, "cookie");
+    } else {
+      text(404, "not found");
+    }
+  }
+};
+
+Peer::Peer(std::string stateDir) : stateDir_(std::move(stateDir)), impl_(std::make_unique<Impl>(*this)) {
+  auto h = [this](const httplib::Request& req, httplib::Response& res) { impl_->Handle(req, res); };
+  impl_->server.Get(".*", h);
+  impl_->server.Post(".*", h);
+  impl_->server.Put(".*", h);
+  impl_->server.Delete(".*", h);
+  impl_->server.Options(".*", h);
+  impl_->server.set_keep_alive_max_count(1);
+}
+
+Peer::~Peer() { Stop(); }
+
+bool Peer::Start(int port) {
+  if (port == 0) {
+    port_ = impl_->server.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) return false;
+  } else {
+    if (!impl_->server.bind_to_port("127.0.0.1", port)) return false;
+    port_ = port;
+  }
+  impl_->thread = std::thread([this] { impl_->server.listen_after_bind(); });
+  return true;
+}
+
+void Peer::Stop() {
+  if (!impl_->thread.joinable()) return;
+  impl_->stopping = true;
+  impl_->server.stop();
+  impl_->thread.join();
+}
+
+std::string Peer::Scheme(const std::string& uid) {
+  std::lock_guard<std::mutex> lock(mu_);
+  auto it = state_.schemes.find(uid);
+  return it == state_.schemes.end() ? "" : it->second;
+}
+
+void Peer::Reset() {
+  std::lock_guard<std::mutex> lock(mu_);
+  state_.failures.clear();
+  state_.canned.clear();
+  log_.clear();
+}
+
+std::vector<LoggedRequest> Peer::Requests() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return log_;
+}
+
+LoggedRequest Peer::Last() {
+  std::lock_guard<std::mutex> lock(mu_);
+  return log_.empty() ? LoggedRequest{} : log_.back();
+}
+
+}  // namespace peer

@@ -1,0 +1,110 @@
+#pragma once
+// A loopback stand-in of the maker's web services: usage report, version check and
+// dual-instance switch, passport login, scheme download, upload and clearing. It keeps
+// every request it is sent and can be told to fail per endpoint.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "tests/peer/peer_log.h"
+
+namespace peer {
+
+inline constexpr const char* kUsagePath = "/tools/kivora/qrn/web/kivora.php";
+inline constexpr const char* kVersionPath = "/tools/kivora/qrn/web/check_version.php";
+inline constexpr const char* kLoginPath = "/sso/login.jsp";
+inline constexpr const char* kDeployPath = "/tools/kivora/qrn/web/user_deploy.php";
+inline constexpr const char* kLogoutPath = "/tools/kivora/qrn/web/user_logout.php";
+
+// Failure modes, by the names the control file uses.
+enum class Failure {
+  None,
+  Refuse,        // "refuse": hang up without an answer
+  Stall,         // "stall": say nothing until the client gives up
+  CloseMidBody,  // "close-mid-body": announce 4096 bytes, send 1000, hang up
+  ErrorPage,     // "error-page": status 500 with an HTML page
+  Garbage,       // "garbage": status 200 with binary noise
+  NulBody,       // "nul-body": status 200, body "ab", NUL, "cd"
+  Huge,          // "huge": status 200 with a body of 5 MiB
+};
+Failure FailureByName(const std::string& name);
+std::string FailureName(Failure f);
+
+inline constexpr size_t kHugeBodySize = 5u << 20;
+
+struct Canned {
+  int status = 200;
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> headers;
+};
+
+// The services' state. With a state folder, "control.txt" there is read before every
+// request (lines: "fail <path|*> <mode>", "user <id> <password>", "version <text>",
+// "dual <text>", "suffix <text>", "date <text>", "canned <path> <status> <hex body>"), and
+// every request is appended to "requests.log".
+struct PeerState {
+  std::map<std::string, Failure> failures;        // by path; "*" = every path
+  std::map<std::string, std::string> users;       // userid -> password
+  std::map<std::string, std::string> schemes;     // uid as sent -> encoded scheme text as sent
+  std::map<std::string, Canned> canned;           // by path
+  std::vector<std::string> macs;                  // usage reports received
+  std::string latestVersion = "2.0.0.1";
+  std::string dualInstance = "1";
+  std::string checkSuffix = "zQ7rKv2mX9pL4w";
+  std::string date;                               // Date of the time endpoint; "" = now
+};
+
+class Peer {
+ public:
+  explicit Peer(std::string stateDir = "");
+  ~Peer();
+  Peer(const Peer&) = delete;
+  Peer& operator=(const Peer&) = delete;
+
+  // Listens on 127.0.0.1 (port 0 = any free port); false when it cannot.
+  bool Start(int port = 0);
+  void Stop();
+  int Port() const { return port_; }
+  std::string HostPort() const { return "127.0.0.1:" + std::to_string(port_); }
+
+  // Changes the state under the peer's lock.
+  template <typename F>
+  void With(F&& f) {
+    std::lock_guard<std::mutex> lock(mu_);
+    f(state_);
+  }
+  void Fail(const std::string& path, Failure f) {
+    With([&](PeerState& s) { s.failures[path] = f; });
+  }
+  void AddUser(const std::string& id, const std::string& password) {
+    With([&](PeerState& s) { s.users[id] = password; });
+  }
+  void SetCanned(const std::string& path, Canned c) {
+    With([&](PeerState& s) { s.canned[path] = std::move(c); });
+  }
+  std::string Scheme(const std::string& uid);
+  // Back to no failures and an empty log (users, schemes and values stay).
+  void Reset();
+
+  std::vector<LoggedRequest> Requests();
+  LoggedRequest Last();
+
+  struct Impl;
+
+ private:
+  std::string stateDir_;
+  int port_ = 0;
+  std::mutex mu_;
+  PeerState state_;
+  std::vector<LoggedRequest> log_;
+  std::unique_ptr<Impl> impl_;
+  friend struct Impl;
+};
+
+// The check value: lower-case MD5 hex of the text with the suffix appended.
+std::string CheckValue(const std::string& text, const std::string& suffix);
+std::string Md5LowerHex(const std::string& bytes);
+
+}  // namespace peer

@@ -1,0 +1,31 @@
+#pragma once
+// The online tests' environment on the simulated desktop, with the peer in-process.
+#include "platform/sim/sim_world.h"
+#include "tests/online/online_env.h"
+#include "tests/peer/peer.h"
+
+// One peer for the whole test program.
+peer::Peer& SharedPeer();
+
+class SimOnlineEnv : public OnlineEnv {
+ public:
+  Program& Prog() override { return prog; }
+  bool Simulated() override { return true; }
+  std::string PeerHost() override { return SharedPeer().HostPort(); }
+  void PeerReset() override;
+  void PeerFail(const std::string& path, const std::string& mode) override;
+  void PeerCanned(const std::string& path, int status, const std::string& body) override;
+  void PeerDate(const std::string& date) override;
+  std::vector<peer::LoggedRequest> PeerLog() override { return SharedPeer().Requests(); }
+  void ExpectSilence() override { world.net.wait.realGraceMs = 20; }
+  void AtNextPump(std::function<void()> fn) override;
+  int PumpCount() override { return world.core.pumpCount; }
+  int64_t NowMs() override { return world.NowMs(); }
+  std::string TempDir() override;
+
+  sim::World world;
+  Program prog{world.platform};
+
+ private:
+  int dirs_ = 0;
+};

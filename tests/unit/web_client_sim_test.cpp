@@ -1,0 +1,151 @@
+// The web client's own rules on the simulated platform: handles, dates, cookies,
+// connection state and the automation objects' absence.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frame/program.h"
+#include "online/web_client.h"
+#include "platform/sim/sim_world.h"
+#include "tests/unit/online_env_sim.h"
+
+namespace {
+
+class WebClientSim : public ::testing::Test {
+ protected:
+  WebClientSim() : env(std::make_unique<SimOnlineEnv>()), world(env->world), prog(env->prog), web(prog) {
+    env->PeerReset();
+  }
+  sim::Net& net() { return world.net; }
+  std::string Url(const std::string& p) { return "http://" + env->PeerHost() + p; }
+
+  std::unique_ptr<SimOnlineEnv> env;
+  sim::World& world;
+  Program& prog;
+  WebClient web;
+};
+
+TEST_F(WebClientSim, EveryHandleIsClosedWhateverHappens) {
+  web.PostText(Url("/peer/bytes?n=700"));
+  EXPECT_EQ(net().OpenHandles(), 0);
+  env->PeerFail("/peer/f", "close-mid-body");
+  web.PostText(Url("/peer/f"));
+  EXPECT_EQ(net().OpenHandles(), 0);
+  const std::string zeros(255, '\0');
+  for (bool* fail : {&net().failOpen, &net().failConnect, &net().failOpenRequest}) {
+    *fail = true;
+    net().calls.clear();
+    EXPECT_EQ(web.Request(Url("/peer/echo"), "POST"), zeros);
+    EXPECT_EQ(std::count(net().calls.begin(), net().calls.end(), "Send"), 0);
+    EXPECT_EQ(net().OpenHandles(), 0);
+    *fail = false;
+  }
+  EXPECT_TRUE(env->PeerLog().size() == 2u);
+}
+
+TEST_F(WebClientSim, ReadsInPiecesOf512WithAPumpBeforeEach) {
+  net().calls.clear();
+  int pumps = env->PumpCount();
+  web.PostText(Url("/peer/bytes?n=1300"));
+  EXPECT_EQ(std::count(net().calls.begin(), net().calls.end(), "Read 512"), 4);
+  EXPECT_EQ(env->PumpCount() - pumps, 4);
+  // A prompt server costs no virtual time.
+  EXPECT_EQ(env->NowMs(), 0);
+}
+
+TEST_F(WebClientSim, TimersRunWhileAServerStalls) {
+  prog.settings.requestTimeoutMs = 2000;
+  env->PeerFail("/peer/s", "stall");
+  net().wait.realGraceMs = 20;
+  std::vector<int64_t> fired;
+  for (int ms : {500, 1000, 1500}) world.AtMs(ms, [&] { fired.push_back(world.NowMs()); });
+  EXPECT_EQ(web.PostText(Url("/peer/s")), "");
+  EXPECT_EQ(fired, (std::vector<int64_t>{500, 1000, 1500}));
+  EXPECT_GE(world.NowMs(), 2000);
+  EXPECT_LT(world.NowMs(), 2100);
+}
+
+TEST_F(WebClientSim, ParseHttpDate) {
+  double d = 0, now = prog.sys.LocalDateNow();
+  double expected = 0;
+  ASSERT_TRUE(OleDateFromParts(DateParts{2024, 5, 1, 4, 0, 9, 0}, expected));
+  EXPECT_TRUE(web.ParseHttpDate("Wed, 01 May 2024 04:00:09 GMT", d));
+  EXPECT_DOUBLE_EQ(d, expected);
+  EXPECT_TRUE(web.ParseHttpDate("Sun, 1 Jan 2009 00:00:00 GMT", d));
+  EXPECT_TRUE(web.ParseHttpDate("Sun, 31 Dec 5000 23:59:59 GMT", d));
+  for (const char* bad : {"Wed, 01 May 2024 04:00:00 UTC", "Wed, 01 may 2024 04:00:00 GMT",
+                          "Wed,  01 May 2024 04:00:00 GMT", "Wed, 01 May 2008 04:00:00 GMT",
+                          "Wed, 01 May 5001 04:00:00 GMT", "Wed, 32 May 2024 04:00:00 GMT",
+                          "Wed, 01 May 2024 GMT", "Wed, 31 Feb 2024 04:00:00 GMT", "Wed, 01 May 2024 4h:00 GMT", ""}) {
+    d = 1;
+    EXPECT_FALSE(web.ParseHttpDate(bad, d)) << bad;
+    EXPECT_DOUBLE_EQ(d, now) << bad;
+  }
+}
+
+TEST_F(WebClientSim, CookieDates) {
+  double d = 0;
+  ASSERT_TRUE(OleDateFromParts(DateParts{1999, 1, 1, 1, 1, 1, 0}, d));
+  EXPECT_EQ(FormatCookieDate(d), "Fri, 1-Jan-1999 1:1:1 GMT");
+  ASSERT_TRUE(OleDateFromParts(DateParts{2024, 5, 29, 23, 59, 7, 0}, d));
+  EXPECT_EQ(FormatCookieDate(d), "Wed, 29-May-2024 23:59:7 GMT");
+  EXPECT_EQ(ClampOleDate(-1e7), -657434.0);
+  EXPECT_EQ(ClampOleDate(1e7), 2958465.0);
+  EXPECT_EQ(ClampOleDate(12.5), 12.5);
+  DateParts p = OleDateToParts(-1.25);  // 1899-12-29 06:00
+  EXPECT_EQ(p.day, 29);
+  EXPECT_EQ(p.hour, 6);
+}
+
+TEST_F(WebClientSim, CookieDomains) {
+  net().hosts = {{"www.zelqa.example", "127.0.0.1"}, {"passport.zelqa.example", "127.0.0.1"}};
+  EXPECT_TRUE(web.SetCookie("http://passport.zelqa.example/", "a", "1"));
+  EXPECT_TRUE(web.SetCookie("http://www.zelqa.example/", "b", "2"));
+  auto has = [&](const std::string& name, const std::string& domain, bool hostOnly) {
+    return std::any_of(net().cookies.begin(), net().cookies.end(), [&](const sim::SimCookie& c) {
+      return c.name == name && c.domain == domain && c.hostOnly == hostOnly;
+    });
+  };
+  EXPECT_TRUE(has("a", "passport.zelqa.example", false));
+  EXPECT_TRUE(has("b", "zelqa.example", false));
+  EXPECT_TRUE(has("b", "www.zelqa.example", true));
+  EXPECT_EQ(web.GetCookie("http://passport.zelqa.example/"), "a=1; b=2");
+  // A cookie of a wider domain survives clearing the host's own; neither loop goes on.
+  EXPECT_TRUE(net().SetCookie("http://www.zelqa.example/", "c", "3; domain=example"));
+  EXPECT_FALSE(web.ClearCookies("www.zelqa.example"));
+  EXPECT_EQ(web.GetCookie("http://www.zelqa.example/"), "c=3");
+  EXPECT_TRUE(web.SetCookie("http://passport.zelqa.example/"));
+  EXPECT_EQ(web.GetCookie("http://passport.zelqa.example/"), "c=3");
+}
+
+TEST_F(WebClientSim, ConnectionReport) {
+  net().connectedFlags = plat::kNetConnLan | plat::kNetConnProxy | plat::kNetConnConfigured;
+  net().connectionName = "LAN";
+  EXPECT_EQ(web.ConnectionReport(),
+            "已连接到Internet,连接名称: LAN\r\n使用局域网连接到Internet.\r\n通过代理服务器连接到Internet.\r\n连接已经设定.\r\n\r\n");
+  net().connected = false;
+  net().connectedFlags = plat::kNetConnModem | plat::kNetConnOffline | plat::kNetRasInstalled;
+  net().connectionName = "";
+  EXPECT_EQ(web.ConnectionReport(),
+            "没有连接到Internet,连接名称: \r\n使用modem连接到Internet.\r\n现在连接处于离线状态.\r\n没有设定好连接.\r\n已经安装了远程服务功能.\r\n\r\n");
+}
+
+TEST_F(WebClientSim, AbsentAutomationObjects) {
+  auto& com = world.com;
+  com.xmlHttpPresent = false;
+  com.winHttpPresent = false;
+  EXPECT_EQ(web.XmlHttpRequest(Url("/peer/echo")), "");
+  EXPECT_EQ(web.ServerTime(Url("")), 0.0);
+  EXPECT_TRUE(env->PeerLog().empty());
+}
+
+TEST_F(WebClientSim, CopiesAreDeep) {
+  web.PostText(Url("/peer/bytes?n=3"));
+  WebClient copy = web.Copy();
+  web.Destroy();
+  EXPECT_EQ(copy.responseBody, "ABC");
+  EXPECT_EQ(copy.responseStatus, 200);
+  EXPECT_EQ(web.responseBody, "");
+}
+
+}  // namespace
