@@ -1,5 +1,6 @@
 #include "automation/key_names.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -9,7 +10,10 @@ struct Row {
   int32_t code;
 };
 
-std::string K(const std::string& name) { return name + "键"; }
+std::string K(std::string name) {
+  name.append("键");
+  return name;
+}
 
 // Label to code, compared in this order.
 const std::vector<Row>& NameTable() {
@@ -17,7 +21,11 @@ const std::vector<Row>& NameTable() {
     std::vector<Row> r = {{K("Ctrl"), 17}, {K("Shift"), 16}, {K("Alt"), 18}};
     for (int d = 0; d <= 9; ++d) r.push_back({K(std::string(1, char('0' + d))), 48 + d});
     for (int c = 0; c < 26; ++c) r.push_back({K(std::string(1, char('A' + c))), 65 + c});
-    for (int f = 1; f <= 16; ++f) r.push_back({K("F" + std::to_string(f)), 111 + f});
+    for (int f = 1; f <= 16; ++f) {
+      char name[8];
+      std::snprintf(name, sizeof name, "F%d", f);
+      r.push_back({K(name), 111 + f});
+    }
     const std::vector<Row> rest = {
         {K("Break"), 3},       {"回车键", 13},          {K("Pause"), 19},      {K("CapsLock"), 20},
         {K("NumLock"), 144},   {K("ScrollLock"), 145},  {K("Esc"), 27},        {"空格键", 32},

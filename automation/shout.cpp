@@ -84,6 +84,7 @@ void BindShout(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "按钮_喊话1", EventKind::Click, [p](const plat::Event&) { ToggleShout(*p); });
+  // One step per report, however fast the arrow repeats.
   gui.Bind(kMainWindow, "调节器_喊话1", EventKind::Changed,
-           [p](const plat::Event& e) { StepShoutInterval(*p, e.op); });
+           [p](const plat::Event& e) { StepShoutInterval(*p, e.op > 0 ? 1 : e.op < 0 ? -1 : 0); });
 }

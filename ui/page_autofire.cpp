@@ -50,7 +50,7 @@ void AddAutofirePage(plat::WindowDef& w) {
   c.push_back(Make(Kind::Button, "按钮_按键", T, kPage, 410, 252, 118, 30, "开启按键功能"));
   plat::ControlDef help = Make(Kind::Label, "透明标签_按键说明", T, kPage, 12, 250, 390, 48,
                                "1，若出现无限连发的情况，请调大按键频率。\r\n"
-                               "2，连发只在游戏窗口在前时按键；勾选“不影响聊天”后，打开聊天框时自动连发暂停。");
+                               "2，勾选“不影响聊天”后，打开聊天框时自动连发暂停。");
   help.colour = kLabelColour;
   c.push_back(help);
 

@@ -45,6 +45,7 @@ bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool mod
   w.caption = w.def.caption;
   w.visible = w.def.visible;
   w.topmost = w.def.topmost;
+  w.enabled = w.def.enabled;
   w.picture = w.def.picture;
   w.modal = modal;
   w.parent = parent;
@@ -62,6 +63,12 @@ bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool mod
     // A list view's template items are its column titles, not rows.
     if (cd.kind != Kind::ListView) c.items = cd.items;
     c.itemChecked.assign(c.items.size(), false);
+    if (cd.kind == Kind::Combo)
+      for (size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == c.text) {
+          c.sel = int(i);
+          break;
+        }
     if (cd.kind == Kind::Browser) navigations.push_back(cd.text);
     w.order.push_back(cd.name);
     w.controls[cd.name] = c;
@@ -145,8 +152,16 @@ void Gui::SetChecked(const std::string& win, const std::string& ctl, bool on) {
       if (name != ctl && other.def.kind == Kind::Radio && other.def.parent == c.def.parent) other.checked = false;
   }
 }
-bool Gui::GetEnabled(const std::string& win, const std::string& ctl) { return C(win, ctl).enabled; }
-void Gui::SetEnabled(const std::string& win, const std::string& ctl, bool on) { C(win, ctl).enabled = on; }
+bool Gui::GetEnabled(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) return W(win).enabled;
+  return C(win, ctl).enabled;
+}
+void Gui::SetEnabled(const std::string& win, const std::string& ctl, bool on) {
+  if (ctl.empty())
+    W(win).enabled = on;
+  else
+    C(win, ctl).enabled = on;
+}
 
 bool Gui::GetVisible(const std::string& win, const std::string& ctl) {
   Window* w = Find(win);

@@ -34,6 +34,7 @@ struct Window {
   std::string caption;
   bool visible = false;
   bool topmost = false;
+  bool enabled = true;
   std::string picture;
   std::string shapePicture;
   plat::Colour shapeKey = 0;

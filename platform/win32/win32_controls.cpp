@@ -1,0 +1,852 @@
+// Controls: creation by kind, their notifications, and their properties by name.
+#include "platform/win32/win32_api.h"
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstdlib>
+
+#include "platform/win32/win32_browser.h"
+#include "platform/win32/win32_fatal.h"
+#include "platform/win32/win32_gui.h"
+#include "platform/win32/win32_internal.h"
+#include "platform/win32/win32_gbk.h"
+
+namespace win32 {
+
+using plat::EventKind;
+using plat::Kind;
+
+namespace {
+
+LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DWORD_PTR) {
+  Gui* g = Gui::Instance();
+  if (!g) return DefSubclassProc(h, msg, w, l);
+  return g->ControlSubProc(h, msg, w, l);
+}
+
+bool IsOurClass(Kind k) {
+  switch (k) {
+    case Kind::Label:
+    case Kind::PictureBox:
+    case Kind::Group:
+    case Kind::Shape:
+    case Kind::Browser:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::wstring WindowText(HWND h) {
+  int n = GetWindowTextLengthW(h);
+  std::wstring s(size_t(n) + 1, L'\0');
+  n = GetWindowTextW(h, s.data(), n + 1);
+  s.resize(size_t(n < 0 ? 0 : n));
+  return s;
+}
+
+std::vector<std::wstring> Cells(const std::string& row) {
+  std::vector<std::wstring> cells;
+  size_t start = 0;
+  for (;;) {
+    size_t tab = row.find('\t', start);
+    cells.push_back(Wide(row.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
+    if (tab == std::string::npos) break;
+    start = tab + 1;
+  }
+  return cells;
+}
+
+void ListViewPut(HWND lv, int index, const std::string& row, bool insert) {
+  std::vector<std::wstring> cells = Cells(row);
+  int columns = Header_GetItemCount(ListView_GetHeader(lv));
+  if (insert) {
+    LVITEMW it{};
+    it.mask = LVIF_TEXT;
+    it.iItem = index;
+    it.pszText = cells[0].data();
+    SendMessageW(lv, LVM_INSERTITEMW, 0, LPARAM(&it));
+  }
+  for (int col = 0; col < std::max(columns, 1); ++col) {
+    std::wstring text = col < int(cells.size()) ? cells[size_t(col)] : std::wstring();
+    LVITEMW it{};
+    it.iSubItem = col;
+    it.pszText = text.data();
+    SendMessageW(lv, LVM_SETITEMTEXTW, WPARAM(index), LPARAM(&it));
+  }
+}
+
+}  // namespace
+
+HWND Gui::ParentHwnd(Window& w, const Control& c) {
+  if (c.def.parent.empty()) return w.hwnd;
+  auto it = w.byName.find(c.def.parent);
+  if (it == w.byName.end()) return w.hwnd;
+  Control& p = w.controls[size_t(it->second)];
+  if (p.def.kind == Kind::Tab && !p.pages.empty()) {
+    int page = c.def.page < 0 ? 0 : c.def.page;
+    if (page >= int(p.pages.size())) page = int(p.pages.size()) - 1;
+    return p.pages[size_t(page)];
+  }
+  return p.hwnd ? p.hwnd : w.hwnd;
+}
+
+void Gui::CreateControl(Window& w, Control& c) {
+  const plat::ControlDef& d = c.def;
+  HWND parent = ParentHwnd(w, c);
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  HMENU id = reinterpret_cast<HMENU>(INT_PTR(kFirstControlId + c.index));
+  DWORD base = WS_CHILD | WS_CLIPSIBLINGS | (c.visible ? WS_VISIBLE : 0) | (c.enabled ? 0 : WS_DISABLED);
+  std::wstring text = Wide(d.text);
+  const wchar_t* cls = nullptr;
+  DWORD style = base, ex = 0;
+  int height = d.h;
+  switch (d.kind) {
+    case Kind::Label:
+      cls = kLabelClass;
+      break;
+    case Kind::PictureBox:
+    case Kind::Group:
+    case Kind::Shape:
+    case Kind::Browser:
+      cls = kPanelClass;
+      style |= WS_CLIPCHILDREN;
+      break;
+    case Kind::PictureButton:
+      cls = WC_BUTTONW;
+      style |= BS_OWNERDRAW;
+      break;
+    case Kind::Button:
+      cls = WC_BUTTONW;
+      style |= BS_PUSHBUTTON | WS_TABSTOP;
+      break;
+    case Kind::CheckBox:
+      cls = WC_BUTTONW;
+      style |= BS_AUTOCHECKBOX | WS_TABSTOP;
+      break;
+    case Kind::Radio:
+      cls = WC_BUTTONW;
+      style |= BS_RADIOBUTTON | WS_TABSTOP;  // grouped by parent here, not by the dialog manager
+      break;
+    case Kind::Edit:
+      cls = WC_EDITW;
+      ex = WS_EX_CLIENTEDGE;
+      style |= WS_TABSTOP | ES_AUTOHSCROLL;
+      if (d.flags & plat::kMultiline) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
+      if (d.flags & plat::kReadOnly) style |= ES_READONLY;
+      if (d.flags & plat::kNumber) style |= ES_NUMBER;
+      if (d.flags & plat::kCentre) style |= ES_CENTER;
+      break;
+    case Kind::Combo:
+      cls = WC_COMBOBOXW;
+      style |= WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | ((d.flags & plat::kDropList) ? CBS_DROPDOWNLIST : CBS_DROPDOWN);
+      height = d.h + kComboListHeight;
+      break;
+    case Kind::ListBox:
+      cls = WC_LISTBOXW;
+      ex = WS_EX_CLIENTEDGE;
+      style |= WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT;
+      break;
+    case Kind::ListView:
+      cls = WC_LISTVIEWW;
+      ex = WS_EX_CLIENTEDGE;
+      style |= WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL;
+      break;
+    case Kind::Tab:
+      cls = WC_TABCONTROLW;
+      style |= WS_CLIPCHILDREN | WS_TABSTOP;
+      break;
+    case Kind::Progress:
+      cls = PROGRESS_CLASSW;
+      break;
+    case Kind::Spin:
+      cls = UPDOWN_CLASSW;
+      style |= UDS_ARROWKEYS;
+      break;
+    case Kind::StatusBar:
+      cls = STATUSCLASSNAMEW;
+      style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
+      break;
+    case Kind::Balloon:
+      // A tooltip window of the owner, hidden until someone shows it.
+      c.hwnd = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_BALLOON | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, w.hwnd, nullptr, inst, nullptr);
+      if (c.hwnd) nodes_[c.hwnd] = Node{&w, c.index, -1};
+      return;
+    case Kind::Timer:
+    case Kind::FileDialog:
+    case Kind::Window:
+      return;  // no window of their own
+  }
+
+  Node node{&w, c.index, -1};
+  c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, d.x, d.y, d.w, height, parent, id, inst, &node);
+  if (!c.hwnd) FatalError(GetLastError(), "不能创建组件：" + d.name);
+  // A later control lies over the earlier ones it overlaps, as the templates are drawn.
+  SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (!IsOurClass(d.kind)) {
+    nodes_[c.hwnd] = node;
+    SetWindowSubclass(c.hwnd, SubclassProc, 1, 0);
+    SendMessageW(c.hwnd, WM_SETFONT, WPARAM(FontFor(d)), FALSE);
+  }
+
+  switch (d.kind) {
+    case Kind::Combo:
+      for (const auto& item : c.items) SendMessageW(c.hwnd, CB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
+      if (!d.text.empty()) {
+        int at = -1;
+        for (size_t i = 0; i < c.items.size(); ++i)
+          if (c.items[i] == d.text) at = int(i);
+        if (at >= 0)
+          SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(at), 0);
+        else
+          SetWindowTextW(c.hwnd, text.c_str());
+      }
+      break;
+    case Kind::ListBox:
+      for (const auto& item : c.items) SendMessageW(c.hwnd, LB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
+      break;
+    case Kind::CheckBox:
+    case Kind::Radio:
+      if (c.checked) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+      break;
+    case Kind::ListView: {
+      ListView_SetExtendedListViewStyle(c.hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER |
+                                                    ((d.flags & plat::kCheckBoxes) ? LVS_EX_CHECKBOXES : 0));
+      size_t n = d.items.empty() ? 1 : d.items.size();
+      int width = (d.w - GetSystemMetrics(SM_CXVSCROLL) - 4) / int(n);
+      for (size_t i = 0; i < n; ++i) {
+        std::wstring title = i < d.items.size() ? Wide(d.items[i]) : std::wstring();
+        LVCOLUMNW col{};
+        col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        col.cx = width;
+        col.pszText = title.data();
+        col.iSubItem = int(i);
+        SendMessageW(c.hwnd, LVM_INSERTCOLUMNW, i, LPARAM(&col));
+      }
+      break;
+    }
+    case Kind::Tab: {
+      size_t n = d.items.empty() ? 1 : d.items.size();
+      for (size_t i = 0; i < d.items.size(); ++i) {
+        std::wstring caption = Wide(d.items[i]);
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = caption.data();
+        SendMessageW(c.hwnd, TCM_INSERTITEMW, i, LPARAM(&item));
+      }
+      RECT rc;
+      GetClientRect(c.hwnd, &rc);
+      TabCtrl_AdjustRect(c.hwnd, FALSE, &rc);
+      for (size_t i = 0; i < n; ++i) {
+        Node pageNode{&w, c.index, int(i)};
+        HWND page = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rc.left, rc.top,
+                                    rc.right - rc.left, rc.bottom - rc.top, c.hwnd, nullptr, inst, &pageNode);
+        c.pages.push_back(page);
+      }
+      break;
+    }
+    case Kind::Progress:
+      SendMessageW(c.hwnd, PBM_SETRANGE32, 0, 100);
+      if (!d.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(d.text.c_str())), 0);
+      break;
+    case Kind::StatusBar:
+      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
+      break;
+    case Kind::Browser:
+      c.browser = Browser::Create(c.hwnd, d.text);
+      break;
+    default:
+      break;
+  }
+}
+
+void Gui::StartTimer(Window& w, Control& c) {
+  UINT_PTR id = UINT_PTR(kFirstControlId + c.index);
+  KillTimer(w.hwnd, id);
+  if (c.interval > 0) SetTimer(w.hwnd, id, UINT(c.interval), nullptr);
+}
+
+void Gui::ShowPage(Control& tab) {
+  if (tab.page >= 0 && tab.page < int(tab.pages.size())) {
+    ++muted_;
+    SendMessageW(tab.hwnd, TCM_SETCURSEL, WPARAM(tab.page), 0);
+    --muted_;
+  }
+  // The new page first, then the old one goes: no moment without a page.
+  if (tab.page >= 0 && tab.page < int(tab.pages.size())) ShowWindow(tab.pages[size_t(tab.page)], SW_SHOW);
+  for (size_t i = 0; i < tab.pages.size(); ++i)
+    if (int(i) != tab.page) ShowWindow(tab.pages[i], SW_HIDE);
+}
+
+void Gui::CheckRadio(Window& w, Control& c) {
+  SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+  c.checked = true;
+  for (Control& other : w.controls)
+    if (&other != &c && other.def.kind == Kind::Radio && other.def.parent == c.def.parent) {
+      other.checked = false;
+      if (other.hwnd) SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+    }
+}
+
+bool Gui::ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      pressed_ = h;
+      SetCapture(h);
+      RaiseMouse(msg, w, l, node);
+      return true;
+    case WM_LBUTTONUP: {
+      bool wasPressed = pressed_ == h;
+      pressed_ = nullptr;
+      if (GetCapture() == h) ReleaseCapture();
+      RaiseMouse(msg, w, l, node);
+      RECT rc;
+      GetClientRect(h, &rc);
+      POINT pt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+      // The handler may have closed the window: raise the click only while the control is there.
+      if (wasPressed && PtInRect(&rc, pt) && NodeOf(h)) Raise(EventKind::Click, *node.win, node.ctl);
+      return true;
+    }
+    case WM_MOUSEMOVE:
+    case WM_RBUTTONUP:
+      RaiseMouse(msg, w, l, node);
+      return true;
+    case WM_CAPTURECHANGED:
+      if (pressed_ == h) pressed_ = nullptr;
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT Gui::LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
+    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
+    return DefWindowProcW(h, msg, w, l);
+  }
+  const Node* found = NodeOf(h);
+  if (!found) return DefWindowProcW(h, msg, w, l);
+  Node node = *found;
+  const Control& c = node.win->controls[size_t(node.ctl)];
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;  // painted whole, with the parent's background, in WM_PAINT
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(h, &ps);
+      PaintLabel(h, dc, c);
+      EndPaint(h, &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      PaintLabel(h, reinterpret_cast<HDC>(w), c);
+      return 0;
+    case WM_SETCURSOR:
+      if ((c.def.flags & plat::kHandCursor) && LOWORD(l) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    case WM_NCDESTROY:
+      nodes_.erase(h);
+      break;
+    default:
+      if (ControlMouse(h, msg, w, l, node)) return 0;
+      break;
+  }
+  return DefWindowProcW(h, msg, w, l);
+}
+
+LRESULT Gui::ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  const Node* found = NodeOf(h);
+  if (!found) return DefSubclassProc(h, msg, w, l);
+  Node node = *found;
+  Control& c = node.win->controls[size_t(node.ctl)];
+  switch (msg) {
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(h, SubclassProc, 1);
+      nodes_.erase(h);
+      return DefSubclassProc(h, msg, w, l);
+    case WM_ERASEBKGND:
+      if (c.def.kind == Kind::PictureButton) return 1;
+      break;
+    case WM_MOUSEMOVE:
+      if (c.def.kind == Kind::PictureButton && !c.hover) {
+        c.hover = true;
+        TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, h, 0};
+        TrackMouseEvent(&tme);
+        InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    case WM_MOUSELEAVE:
+      if (c.def.kind == Kind::PictureButton) {
+        c.hover = false;
+        InvalidateRect(h, nullptr, FALSE);
+      }
+      break;
+    case WM_SETCURSOR:
+      if ((c.def.flags & plat::kHandCursor) && LOWORD(l) == HTCLIENT) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    default:
+      break;
+  }
+  // Mouse events first, as for labels: a button's click comes after its release.
+  switch (msg) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+      RaiseMouse(msg, w, l, node);
+      if (!IsWindow(h)) return 0;  // a handler's message processing took the window away
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(h, msg, w, l);
+}
+
+bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
+  switch (msg) {
+    case WM_COMMAND: {
+      HWND from = reinterpret_cast<HWND>(l);
+      const Node* n = from ? NodeOf(from) : nullptr;
+      if (!n || n->ctl < 0) return false;
+      Node node = *n;
+      Window& win = *node.win;
+      Control& c = win.controls[size_t(node.ctl)];
+      WORD code = HIWORD(w);
+      result = 0;
+      switch (c.def.kind) {
+        case Kind::Button:
+        case Kind::PictureButton:
+        case Kind::CheckBox:
+          if (code == BN_CLICKED) Raise(EventKind::Click, win, node.ctl);
+          break;
+        case Kind::Radio:
+          if (code == BN_CLICKED) {
+            CheckRadio(win, c);
+            Raise(EventKind::Click, win, node.ctl);
+          }
+          break;
+        case Kind::Edit:
+          if (code == EN_CHANGE && !muted_) Raise(EventKind::Changed, win, node.ctl);
+          break;
+        case Kind::Combo:
+          if (muted_) break;
+          if (code == CBN_SELCHANGE) Raise(EventKind::SelChanged, win, node.ctl);
+          if (code == CBN_DROPDOWN) Raise(EventKind::DropDown, win, node.ctl);
+          if (code == CBN_EDITCHANGE) Raise(EventKind::Changed, win, node.ctl);
+          break;
+        case Kind::ListBox:
+          if (muted_) break;
+          if (code == LBN_SELCHANGE) Raise(EventKind::SelChanged, win, node.ctl);
+          if (code == LBN_DBLCLK) Raise(EventKind::DoubleClick, win, node.ctl);
+          break;
+        default:
+          break;
+      }
+      return true;
+    }
+    case WM_NOTIFY: {
+      auto* nh = reinterpret_cast<NMHDR*>(l);
+      const Node* n = nh ? NodeOf(nh->hwndFrom) : nullptr;
+      if (!n || n->ctl < 0) return false;
+      Node node = *n;
+      Window& win = *node.win;
+      Control& c = win.controls[size_t(node.ctl)];
+      result = 0;
+      if (c.def.kind == Kind::Tab && nh->code == TCN_SELCHANGE && !muted_) {
+        c.page = int(SendMessageW(c.hwnd, TCM_GETCURSEL, 0, 0));
+        ShowPage(c);
+        Raise(EventKind::SelChanged, win, node.ctl);
+      } else if (c.def.kind == Kind::ListView && !muted_) {
+        if (nh->code == LVN_ITEMCHANGED) {
+          auto* lv = reinterpret_cast<NMLISTVIEW*>(l);
+          if ((lv->uChanged & LVIF_STATE) && ((lv->uNewState ^ lv->uOldState) & LVIS_SELECTED) &&
+              (lv->uNewState & LVIS_SELECTED))
+            Raise(EventKind::SelChanged, win, node.ctl);
+        } else if (nh->code == NM_CLICK || nh->code == NM_DBLCLK || nh->code == NM_RCLICK) {
+          auto* ia = reinterpret_cast<NMITEMACTIVATE*>(l);
+          EventKind kind = nh->code == NM_CLICK ? EventKind::Click
+                           : nh->code == NM_DBLCLK ? EventKind::DoubleClick
+                                                  : EventKind::RightUp;
+          Raise(kind, win, node.ctl, ia->ptAction.x, ia->ptAction.y);
+        }
+      } else if (c.def.kind == Kind::Spin && nh->code == UDN_DELTAPOS && !muted_) {
+        Raise(EventKind::Changed, win, node.ctl, 0, 0, 0, reinterpret_cast<NMUPDOWN*>(l)->iDelta);
+      }
+      return true;
+    }
+    case WM_DRAWITEM: {
+      auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(l);
+      const Node* n = dis ? NodeOf(dis->hwndItem) : nullptr;
+      if (!n || n->ctl < 0) return false;
+      const Control& c = n->win->controls[size_t(n->ctl)];
+      if (c.def.kind != Kind::PictureButton) return false;
+      DrawPictureButton(*dis, c);
+      result = TRUE;
+      return true;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      const Node* n = NodeOf(reinterpret_cast<HWND>(l));
+      if (!n || n->ctl < 0) return false;
+      Control& c = n->win->controls[size_t(n->ctl)];
+      if (c.def.kind != Kind::CheckBox && c.def.kind != Kind::Radio) return false;
+      HDC dc = reinterpret_cast<HDC>(w);
+      SetBkMode(dc, TRANSPARENT);
+      SetTextColor(dc, c.colour == plat::kNoColour ? GetSysColor(COLOR_BTNTEXT) : c.colour);
+      result = reinterpret_cast<LRESULT>(BackBrushFor(c, dc));
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// --- properties ---
+
+std::string Gui::GetText(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) {
+    Window& w = W(win);
+    std::wstring live = WindowText(w.hwnd);
+    return live == Wide(w.def.caption) ? w.def.caption : Gbk(live);
+  }
+  Control& c = C(win, ctl);
+  switch (c.def.kind) {
+    case Kind::Edit:
+    case Kind::Combo: {
+      // What the user typed or picked; the bytes last written when it still reads the same.
+      std::wstring live = WindowText(c.hwnd);
+      if (live == Wide(c.text)) return c.text;
+      for (const auto& item : c.items)
+        if (live == Wide(item)) return item;
+      return Gbk(live);
+    }
+    default:
+      return c.text;
+  }
+}
+
+void Gui::SetText(const std::string& win, const std::string& ctl, const std::string& text) {
+  if (ctl.empty()) {
+    Window& w = W(win);
+    w.def.caption = text;
+    SetWindowTextW(w.hwnd, Wide(text).c_str());
+    return;
+  }
+  Control& c = C(win, ctl);
+  c.text = text;
+  std::wstring wide = Wide(text);
+  switch (c.def.kind) {
+    case Kind::Label:
+    case Kind::Group:
+      SetWindowTextW(c.hwnd, wide.c_str());
+      InvalidateRect(c.hwnd, nullptr, TRUE);
+      break;
+    case Kind::Edit:
+    case Kind::Combo:
+      ++muted_;
+      if (c.def.kind == Kind::Combo && (c.def.flags & plat::kDropList)) {
+        int at = -1;
+        for (size_t i = 0; i < c.items.size(); ++i)
+          if (c.items[i] == text) at = int(i);
+        SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(at), 0);
+      } else {
+        SetWindowTextW(c.hwnd, wide.c_str());
+      }
+      --muted_;
+      break;
+    case Kind::StatusBar:
+      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(wide.c_str()));
+      break;
+    case Kind::Progress:
+      SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);
+      break;
+    case Kind::Browser:
+      if (c.browser) c.browser->Navigate(text);
+      break;
+    case Kind::Timer:
+    case Kind::FileDialog:
+    case Kind::Window:
+      break;
+    default:
+      if (c.hwnd) SetWindowTextW(c.hwnd, wide.c_str());
+      break;
+  }
+}
+
+bool Gui::GetChecked(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  if ((c.def.kind == Kind::CheckBox || c.def.kind == Kind::Radio) && c.hwnd)
+    return SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+  return c.checked;
+}
+
+void Gui::SetChecked(const std::string& win, const std::string& ctl, bool on) {
+  Window& w = W(win);
+  Control& c = C(win, ctl);
+  if (c.def.kind == Kind::Radio && on && c.hwnd) {
+    CheckRadio(w, c);
+    return;
+  }
+  c.checked = on;
+  if ((c.def.kind == Kind::CheckBox || c.def.kind == Kind::Radio) && c.hwnd)
+    SendMessageW(c.hwnd, BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+bool Gui::GetEnabled(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) return IsWindowEnabled(W(win).hwnd) != FALSE;
+  return C(win, ctl).enabled;
+}
+
+void Gui::SetEnabled(const std::string& win, const std::string& ctl, bool on) {
+  if (ctl.empty()) {
+    EnableWindow(W(win).hwnd, on);
+    return;
+  }
+  Control& c = C(win, ctl);
+  c.enabled = on;
+  if (c.hwnd && c.def.kind != Kind::Balloon) {
+    EnableWindow(c.hwnd, on);
+    InvalidateRect(c.hwnd, nullptr, FALSE);
+  }
+}
+
+bool Gui::GetVisible(const std::string& win, const std::string& ctl) {
+  Window* w = Find(win);
+  if (!w) return false;
+  if (ctl.empty()) return w->pendingShow || IsWindowVisible(w->hwnd);
+  return C(win, ctl).visible;
+}
+
+void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
+  if (ctl.empty()) {
+    Window& w = W(win);
+    w.pendingShow = false;
+    ShowWindow(w.hwnd, on ? SW_SHOW : SW_HIDE);
+    return;
+  }
+  Control& c = C(win, ctl);
+  c.visible = on;
+  if (c.hwnd && c.def.kind != Kind::Balloon) ShowWindow(c.hwnd, on ? SW_SHOW : SW_HIDE);
+}
+
+plat::Colour Gui::GetTextColour(const std::string& win, const std::string& ctl) { return C(win, ctl).colour; }
+
+void Gui::SetTextColour(const std::string& win, const std::string& ctl, plat::Colour colour) {
+  Control& c = C(win, ctl);
+  c.colour = colour;
+  if (c.hwnd) InvalidateRect(c.hwnd, nullptr, TRUE);
+}
+
+std::string Gui::GetPicture(const std::string& win, const std::string& ctl) {
+  if (ctl.empty()) return W(win).picture;
+  return C(win, ctl).picture;
+}
+
+void Gui::SetPicture(const std::string& win, const std::string& ctl, const std::string& picture) {
+  if (ctl.empty()) {
+    Window& w = W(win);
+    w.picture = picture;
+    RedrawTree(w.hwnd);
+    return;
+  }
+  Control& c = C(win, ctl);
+  c.picture = picture;
+  if (c.hwnd) RedrawTree(c.hwnd);
+}
+
+void Gui::RedrawTree(HWND h) { RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN); }
+
+int Gui::GetPage(const std::string& win, const std::string& ctl) { return C(win, ctl).page; }
+
+void Gui::SetPage(const std::string& win, const std::string& ctl, int page) {
+  Control& c = C(win, ctl);
+  c.page = page;
+  if (c.def.kind == Kind::Tab) ShowPage(c);
+}
+
+int Gui::GetTimerInterval(const std::string& win, const std::string& ctl) { return C(win, ctl).interval; }
+
+void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int ms) {
+  Window& w = W(win);
+  Control& c = C(win, ctl);
+  c.interval = ms;
+  if (c.def.kind == Kind::Timer) StartTimer(w, c);
+}
+
+// --- list box, combo box and list-view rows ---
+
+int Gui::ListCount(const std::string& win, const std::string& ctl) { return int(C(win, ctl).items.size()); }
+
+std::string Gui::ListItem(const std::string& win, const std::string& ctl, int index) {
+  auto& items = C(win, ctl).items;
+  if (index < 0 || index >= int(items.size())) return "";
+  return items[size_t(index)];
+}
+
+int Gui::ListAdd(const std::string& win, const std::string& ctl, const std::string& text) {
+  Control& c = C(win, ctl);
+  int index = int(c.items.size());
+  ListInsert(win, ctl, index, text);
+  return index;
+}
+
+void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) {
+  Control& c = C(win, ctl);
+  if (index < 0 || index > int(c.items.size())) index = int(c.items.size());
+  c.items.insert(c.items.begin() + index, text);
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      SendMessageW(c.hwnd, LB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
+      break;
+    case Kind::Combo:
+      SendMessageW(c.hwnd, CB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
+      break;
+    case Kind::ListView:
+      ListViewPut(c.hwnd, index, text, true);
+      break;
+    default:
+      break;
+  }
+  --muted_;
+}
+
+void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) {
+  Control& c = C(win, ctl);
+  if (index < 0 || index >= int(c.items.size())) return;
+  c.items[size_t(index)] = text;
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox: {
+      int sel = int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+      SendMessageW(c.hwnd, LB_DELETESTRING, WPARAM(index), 0);
+      SendMessageW(c.hwnd, LB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
+      if (sel == index) SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(sel), 0);
+      break;
+    }
+    case Kind::Combo: {
+      int sel = int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
+      SendMessageW(c.hwnd, CB_DELETESTRING, WPARAM(index), 0);
+      SendMessageW(c.hwnd, CB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
+      if (sel == index) SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(sel), 0);
+      break;
+    }
+    case Kind::ListView:
+      ListViewPut(c.hwnd, index, text, false);
+      break;
+    default:
+      break;
+  }
+  --muted_;
+}
+
+void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  if (index < 0 || index >= int(c.items.size())) return;
+  c.items.erase(c.items.begin() + index);
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox: {
+      int sel = int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+      SendMessageW(c.hwnd, LB_DELETESTRING, WPARAM(index), 0);
+      // As the sim: a selection past the end moves to the last row.
+      if (sel >= int(c.items.size()) && !c.items.empty()) SendMessageW(c.hwnd, LB_SETCURSEL, c.items.size() - 1, 0);
+      break;
+    }
+    case Kind::Combo:
+      SendMessageW(c.hwnd, CB_DELETESTRING, WPARAM(index), 0);
+      break;
+    case Kind::ListView:
+      SendMessageW(c.hwnd, LVM_DELETEITEM, WPARAM(index), 0);
+      break;
+    default:
+      break;
+  }
+  --muted_;
+}
+
+void Gui::ListClear(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  c.items.clear();
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      SendMessageW(c.hwnd, LB_RESETCONTENT, 0, 0);
+      break;
+    case Kind::Combo:
+      SendMessageW(c.hwnd, CB_RESETCONTENT, 0, 0);
+      break;
+    case Kind::ListView:
+      SendMessageW(c.hwnd, LVM_DELETEALLITEMS, 0, 0);
+      break;
+    default:
+      break;
+  }
+  --muted_;
+}
+
+int Gui::GetListSel(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      return int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+    case Kind::Combo:
+      return int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
+    case Kind::ListView:
+      return int(SendMessageW(c.hwnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    default:
+      return -1;
+  }
+}
+
+bool Gui::GetListChecked(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return false;
+  return ListView_GetCheckState(c.hwnd, index) != 0;
+}
+
+void Gui::SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) {
+  Control& c = C(win, ctl);
+  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return;
+  ++muted_;
+  ListView_SetCheckState(c.hwnd, index, on ? TRUE : FALSE);
+  --muted_;
+}
+
+void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  if (index < 0 || index >= int(c.items.size())) index = -1;
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(index), 0);
+      break;
+    case Kind::Combo:
+      SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(index), 0);
+      if (index >= 0) c.text = c.items[size_t(index)];
+      break;
+    case Kind::ListView: {
+      ListView_SetItemState(c.hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      if (index >= 0) {
+        ListView_SetItemState(c.hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_EnsureVisible(c.hwnd, index, FALSE);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  --muted_;
+}
+
+}  // namespace win32

@@ -1,0 +1,12 @@
+#pragma once
+// The text boundary of the Windows backend: program text is GBK (code page 936) whatever
+// the system's ANSI code page; the screen and the file system get UTF-16.
+#include <string>
+
+namespace win32 {
+
+std::wstring Wide(const std::string& gbk);
+std::string Gbk(const std::wstring& wide);
+std::string Gbk(const wchar_t* wide);
+
+}  // namespace win32

@@ -1,0 +1,197 @@
+#pragma once
+// The real GUI runtime: windows and controls built from templates with the Win32 API,
+// events from window messages, pictures from the program's resources.
+#include "platform/win32/win32_api.h"
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gui.h"
+
+namespace win32 {
+
+class Browser;
+
+struct Picture {
+  HBITMAP bmp = nullptr;
+  int w = 0, h = 0;
+  const uint32_t* px = nullptr;  // top-down 0x00RRGGBB rows of the DIB section
+};
+
+struct Control {
+  plat::ControlDef def;
+  int index = 0;  // place in the template's list; the window's id is 1000 + index
+  HWND hwnd = nullptr;
+  std::vector<HWND> pages;  // tab control pages
+  std::string text;         // the bytes last written, kept exact
+  bool checked = false;
+  bool enabled = true;
+  bool visible = true;
+  plat::Colour colour = plat::kNoColour;
+  std::string picture;
+  int page = 0;
+  int interval = 0;
+  std::vector<std::string> items;
+  bool hover = false;
+  HBRUSH backBrush = nullptr;  // a check box's or radio's share of its parent's background
+  std::unique_ptr<Browser> browser;
+};
+
+struct Window {
+  plat::WindowDef def;
+  HWND hwnd = nullptr;
+  std::vector<Control> controls;
+  std::map<std::string, int> byName;
+  std::map<std::string, std::vector<std::string>> menus;
+  std::string picture;
+  bool modal = false;
+  std::vector<HWND> disabledWhileModal;
+  bool pendingShow = false;  // shown at the first message processing or when the load ends
+  bool dragging = false;
+  POINT dragFrom{};
+  RECT dragRect{};
+  HICON bigIcon = nullptr, smallIcon = nullptr;
+  HICON trayIcon = nullptr;
+  bool trayShown = false;
+  std::wstring trayTip;
+};
+
+// What a window handle of ours stands for.
+struct Node {
+  Window* win = nullptr;
+  int ctl = -1;   // -1: the window itself
+  int page = -1;  // a tab control's page
+};
+
+// The procedure of the window that runs posted calls.
+LRESULT CALLBACK CallWndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+
+class Gui : public plat::Gui {
+ public:
+  Gui();
+  ~Gui() override;
+
+  void RegisterTemplate(const plat::WindowDef& def) override;
+  void Bind(const std::string& win, const std::string& ctl, plat::EventKind kind, plat::Handler h) override;
+  bool LoadWindow(const std::string& win, const std::string& parent, bool modal) override;
+  void CloseWindow(const std::string& win) override;
+  bool IsLoaded(const std::string& win) override;
+  uint64_t WindowHandle(const std::string& win) override;
+  void SetTopmost(const std::string& win, bool on) override;
+  void BringToFront(const std::string& win) override;
+  bool SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) override;
+  bool SetWindowIconBytes(const std::string& win, const std::string& icoBytes) override;
+
+  std::string GetText(const std::string& win, const std::string& ctl) override;
+  void SetText(const std::string& win, const std::string& ctl, const std::string& text) override;
+  bool GetChecked(const std::string& win, const std::string& ctl) override;
+  void SetChecked(const std::string& win, const std::string& ctl, bool on) override;
+  bool GetEnabled(const std::string& win, const std::string& ctl) override;
+  void SetEnabled(const std::string& win, const std::string& ctl, bool on) override;
+  bool GetVisible(const std::string& win, const std::string& ctl) override;
+  void SetVisible(const std::string& win, const std::string& ctl, bool on) override;
+  plat::Colour GetTextColour(const std::string& win, const std::string& ctl) override;
+  void SetTextColour(const std::string& win, const std::string& ctl, plat::Colour c) override;
+  std::string GetPicture(const std::string& win, const std::string& ctl) override;
+  void SetPicture(const std::string& win, const std::string& ctl, const std::string& picture) override;
+  int GetPage(const std::string& win, const std::string& ctl) override;
+  void SetPage(const std::string& win, const std::string& ctl, int page) override;
+  int GetTimerInterval(const std::string& win, const std::string& ctl) override;
+  void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
+
+  int ListCount(const std::string& win, const std::string& ctl) override;
+  std::string ListItem(const std::string& win, const std::string& ctl, int index) override;
+  int ListAdd(const std::string& win, const std::string& ctl, const std::string& text) override;
+  void ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) override;
+  void ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) override;
+  void ListRemove(const std::string& win, const std::string& ctl, int index) override;
+  void ListClear(const std::string& win, const std::string& ctl) override;
+  int GetListSel(const std::string& win, const std::string& ctl) override;
+  void SetListSel(const std::string& win, const std::string& ctl, int index) override;
+  bool GetListChecked(const std::string& win, const std::string& ctl, int index) override;
+  void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) override;
+
+  void ProcessMessages() override;
+  void PostCall(std::function<void()> call) override;
+  void RunMessageLoop() override;
+  void SetExitRoutine(std::function<void()> routine) override { exitRoutine_ = std::move(routine); }
+  [[noreturn]] void EndProgram(int code) override;
+
+  int MessageBox(const std::string& text, const std::string& caption, unsigned flags) override;
+  bool TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) override;
+  void TrayRemove(const std::string& win) override;
+  void PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) override;
+  std::string GetMenuCaption(const std::string& win, const std::string& menu, int item) override;
+  void SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) override;
+
+  // --- inside the backend ---
+  static Gui* Instance() { return instance_; }
+  const Node* NodeOf(HWND h) const;
+  LRESULT TopProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  LRESULT PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  LRESULT LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  LRESULT ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  // Messages a parent gets about its children: commands, notifications, owner drawing, colours.
+  bool ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
+  // Paints what a window of ours shows behind its children (picture, colour or its parent's).
+  void PaintBackground(HWND h, HDC dc);
+  HFONT FontFor(const plat::ControlDef& def);
+  const Picture* FindPicture(const std::string& name);
+
+ private:
+  friend class Browser;
+  Window* Find(const std::string& win);
+  Window& W(const std::string& win);  // fatal when the window is not loaded
+  Control& C(const std::string& win, const std::string& ctl);
+  void Raise(plat::EventKind kind, const Window& w, int ctl, int x = 0, int y = 0, int keys = 0, int op = 0);
+  void RaiseNamed(plat::EventKind kind, const std::string& win, const std::string& ctl, int x, int y, int keys, int op);
+  void RaiseMouse(UINT msg, WPARAM w, LPARAM l, const Node& node);
+  // Mouse events of labels and picture boxes, with Click on a release over the control.
+  bool ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
+  void PaintParentBackground(HWND h, HDC dc);
+  void CreateControl(Window& w, Control& c);
+  HWND ParentHwnd(Window& w, const Control& c);
+  void Destroy(Window* w);
+  void ShowPending();
+  void RedrawTree(HWND h);
+  void ShowPage(Control& tab);
+  void CheckRadio(Window& w, Control& c);
+  void StartTimer(Window& w, Control& c);
+  void PaintLabel(HWND h, HDC dc, const Control& c);
+  void PaintPanel(HWND h, HDC dc, const Node& node);
+  void DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c);
+  HBRUSH BackBrushFor(Control& c, HDC dc);
+  HICON IconFromPicture(const std::string& name, int size);
+  HICON AppIcon(int size);
+  void RegisterClasses();
+  std::wstring ClassFor(const plat::WindowDef& def);
+
+  static Gui* instance_;
+  std::map<std::string, plat::WindowDef> templates_;
+  std::map<std::string, std::unique_ptr<Window>> windows_;
+  std::vector<std::unique_ptr<Window>> graveyard_;  // destroyed while a handler may still hold them
+  std::unordered_map<HWND, Node> nodes_;
+  std::map<std::tuple<std::string, std::string, int>, plat::Handler> handlers_;
+  std::map<std::string, Picture> pictures_;  // empty entry: no such resource
+  std::map<std::pair<int, bool>, HFONT> fonts_;
+  std::wstring fontFace_;
+  std::function<void()> exitRoutine_;
+  bool exitRan_ = false;
+  std::string firstWindow_;  // the start-up window: the program ends with it
+  int muted_ = 0;            // notifications caused by our own writes raise no events
+  int loopDepth_ = 0;
+  HWND pressed_ = nullptr;  // the label or picture box the left button went down on
+  UINT taskbarCreated_ = 0;
+  // Calls posted to the program's own (message-only) window, run one per message in order.
+  HWND callWindow_ = nullptr;
+  std::deque<std::function<void()>> calls_;
+  friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
+};
+
+}  // namespace win32

@@ -1,0 +1,436 @@
+// Pictures from the program's resources, fonts, and how our own windows paint: backgrounds
+// shared with their children, transparent labels, picture buttons, window shapes and icons.
+#include <cstring>
+
+#include "platform/win32/win32_browser.h"
+#include "platform/win32/win32_gui.h"
+#include "platform/win32/win32_internal.h"
+#include "platform/win32/win32_gbk.h"
+
+namespace win32 {
+
+using plat::Kind;
+
+namespace {
+
+// A memory canvas of a given size, for painting without flicker.
+struct Canvas {
+  HDC dc = nullptr;
+  HBITMAP bmp = nullptr;
+  HGDIOBJ old = nullptr;
+  Canvas(HDC like, int w, int h) {
+    dc = CreateCompatibleDC(like);
+    bmp = CreateCompatibleBitmap(like, w > 0 ? w : 1, h > 0 ? h : 1);
+    old = SelectObject(dc, bmp);
+  }
+  ~Canvas() {
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+  }
+};
+
+int CALLBACK FontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return 0;
+}
+
+bool FontExists(const wchar_t* face) {
+  HDC dc = GetDC(nullptr);
+  LOGFONTW lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
+  bool found = false;
+  EnumFontFamiliesExW(dc, &lf, FontFound, LPARAM(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+uint32_t KeyPixel(plat::Colour key) {
+  // 0x00BBGGRR to the DIB's 0x00RRGGBB.
+  return ((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF);
+}
+
+}  // namespace
+
+const Picture* Gui::FindPicture(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto it = pictures_.find(name);
+  if (it != pictures_.end()) return it->second.bmp ? &it->second : nullptr;
+  Picture& pic = pictures_[name];
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC res = FindResourceW(module, Wide(name).c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+  if (!res) return nullptr;
+  HGLOBAL data = LoadResource(module, res);
+  DWORD size = SizeofResource(module, res);
+  const auto* bytes = static_cast<const unsigned char*>(data ? LockResource(data) : nullptr);
+  if (!bytes || size < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER) || bytes[0] != 'B' || bytes[1] != 'M')
+    return nullptr;
+  BITMAPFILEHEADER fh;
+  std::memcpy(&fh, bytes, sizeof fh);
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(bytes + sizeof fh);
+  LONG w = info->bmiHeader.biWidth, h = info->bmiHeader.biHeight;
+  if (h < 0) h = -h;
+  if (w <= 0 || h <= 0 || w > 8192 || h > 8192 || fh.bfOffBits >= size) return nullptr;
+  // Every picture becomes a 32-bit top-down DIB, whatever the file's depth.
+  BITMAPINFO target{};
+  target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  target.bmiHeader.biWidth = w;
+  target.bmiHeader.biHeight = -h;
+  target.bmiHeader.biPlanes = 1;
+  target.bmiHeader.biBitCount = 32;
+  target.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateDIBSection(screen, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+  int lines = bmp ? SetDIBits(screen, bmp, 0, UINT(h), bytes + fh.bfOffBits, info, DIB_RGB_COLORS) : 0;
+  ReleaseDC(nullptr, screen);
+  if (!bmp || lines <= 0) {
+    if (bmp) DeleteObject(bmp);
+    return nullptr;
+  }
+  GdiFlush();
+  pic.bmp = bmp;
+  pic.w = int(w);
+  pic.h = int(h);
+  pic.px = static_cast<const uint32_t*>(bits);
+  return &pic;
+}
+
+HFONT Gui::FontFor(const plat::ControlDef& def) {
+  int points = def.fontSize > 0 ? def.fontSize : 9;
+  bool bold = (def.flags & plat::kBold) != 0;
+  auto key = std::make_pair(points, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  if (fontFace_.empty()) {
+    // A Chinese face that is really there; never one that only Windows ships.
+    for (const wchar_t* face : {L"Microsoft YaHei", L"WenQuanYi Micro Hei", L"SimSun"})
+      if (FontExists(face)) {
+        fontFace_ = face;
+        break;
+      }
+    if (fontFace_.empty()) {
+      NONCLIENTMETRICSW ncm{};
+      ncm.cbSize = sizeof ncm;
+      SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof ncm, &ncm, 0);
+      fontFace_ = ncm.lfMessageFont.lfFaceName;
+    }
+  }
+  // The layout is in pixels, so is the font: 9 points at 96 dots per inch.
+  HFONT f = CreateFontW(-MulDiv(points, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
+  fonts_[key] = f;
+  return f;
+}
+
+void Gui::PaintParentBackground(HWND h, HDC dc) {
+  HWND parent = (GetWindowLongW(h, GWL_STYLE) & WS_CHILD) ? GetParent(h) : nullptr;
+  if (!parent || !NodeOf(parent)) {
+    RECT rc;
+    GetClientRect(h, &rc);
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  POINT at{0, 0};
+  MapWindowPoints(h, parent, &at, 1);
+  POINT old;
+  OffsetViewportOrgEx(dc, -at.x, -at.y, &old);
+  PaintBackground(parent, dc);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+}
+
+void Gui::PaintBackground(HWND h, HDC dc) {
+  const Node* node = NodeOf(h);
+  RECT rc;
+  GetClientRect(h, &rc);
+  if (!node) {
+    FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
+    return;
+  }
+  std::string picture;
+  plat::Colour back = plat::kNoColour;
+  bool seeThrough = false;  // shows its parent where it paints nothing itself
+  if (node->page >= 0) {
+    // A page shows its tab control's body, themed or not: the control paints it for us.
+    HWND tab = GetParent(h);
+    POINT at{0, 0};
+    MapWindowPoints(h, tab, &at, 1);
+    POINT old;
+    OffsetViewportOrgEx(dc, -at.x, -at.y, &old);
+    SendMessageW(tab, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+    return;
+  } else if (node->ctl < 0) {
+    picture = node->win->picture;
+    back = node->win->def.background;
+    if (back == plat::kNoColour) back = GetSysColor(COLOR_BTNFACE);
+  } else {
+    const Control& c = node->win->controls[size_t(node->ctl)];
+    back = c.def.background;
+    if (c.def.kind == Kind::PictureBox) picture = c.picture;
+    if (c.def.kind == Kind::Browser) back = GetSysColor(COLOR_WINDOW);
+    seeThrough = back == plat::kNoColour;
+  }
+  const Picture* pic = FindPicture(picture);
+  bool covered = pic && pic->w >= rc.right && pic->h >= rc.bottom;
+  if (!covered) {
+    if (seeThrough) {
+      PaintParentBackground(h, dc);
+    } else {
+      HBRUSH b = CreateSolidBrush(back);
+      FillRect(dc, &rc, b);
+      DeleteObject(b);
+    }
+  }
+  if (pic) {
+    HDC mem = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(mem, pic->bmp);
+    BitBlt(dc, 0, 0, pic->w, pic->h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+  }
+}
+
+void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
+  RECT rc;
+  GetClientRect(h, &rc);
+  Canvas cv(dc, rc.right, rc.bottom);
+  PaintParentBackground(h, cv.dc);
+  std::wstring text = Wide(c.text);
+  HGDIOBJ oldFont = SelectObject(cv.dc, FontFor(c.def));
+  SetBkMode(cv.dc, TRANSPARENT);
+  plat::Colour colour = c.colour == plat::kNoColour ? 0 : c.colour;
+  SetTextColor(cv.dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
+  UINT flags = DT_NOPREFIX;
+  if (c.def.flags & plat::kCentre) flags |= DT_CENTER;
+  if (text.find(L'\n') == std::wstring::npos) {
+    // One line sits in the middle of its label.
+    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_SINGLELINE | DT_VCENTER);
+  } else {
+    // Lines at the pitch the layout was drawn for (the font's size plus one pixel), whatever
+    // the face's own line spacing: a tall CJK face would push the last line out of the label.
+    LOGFONTW lf{};
+    GetObjectW(FontFor(c.def), sizeof lf, &lf);
+    int pitch = (lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight) + 1;
+    TEXTMETRICW tm{};
+    GetTextMetricsW(cv.dc, &tm);
+    int lead = (tm.tmHeight - pitch) / 2;  // centre each line's glyphs on its pitch
+    RECT line = rc;
+    line.top = -lead;
+    size_t start = 0;
+    for (;;) {
+      size_t nl = text.find(L'\n', start);
+      std::wstring part = text.substr(start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
+      if (!part.empty() && part.back() == L'\r') part.pop_back();
+      line.bottom = line.top + tm.tmHeight;
+      DrawTextW(cv.dc, part.c_str(), int(part.size()), &line, flags | DT_SINGLELINE | DT_TOP);
+      if (nl == std::wstring::npos) break;
+      line.top += pitch;
+      start = nl + 1;
+    }
+  }
+  SelectObject(cv.dc, oldFont);
+  BitBlt(dc, 0, 0, rc.right, rc.bottom, cv.dc, 0, 0, SRCCOPY);
+}
+
+void Gui::PaintPanel(HWND h, HDC dc, const Node& node) {
+  if (node.ctl < 0 || node.page >= 0) return;
+  const Control& c = node.win->controls[size_t(node.ctl)];
+  RECT rc;
+  GetClientRect(h, &rc);
+  if (c.def.kind == Kind::Group) {
+    std::wstring text = Wide(c.text);
+    HGDIOBJ oldFont = SelectObject(dc, FontFor(c.def));
+    SIZE ext{0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &ext);
+    int top = ext.cy > 0 ? ext.cy / 2 : 7;
+    RECT frame{0, top, rc.right, rc.bottom};
+    int saved = SaveDC(dc);
+    if (!text.empty()) ExcludeClipRect(dc, 6, 0, 10 + ext.cx, ext.cy);
+    DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+    RestoreDC(dc, saved);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, c.colour == plat::kNoColour ? GetSysColor(COLOR_WINDOWTEXT) : c.colour);
+    TextOutW(dc, 8, 0, text.c_str(), int(text.size()));
+    SelectObject(dc, oldFont);
+  } else if (c.def.kind == Kind::Browser && !(c.browser && c.browser->Live())) {
+    // No browser engine: the place shows the address it would show.
+    FrameRect(dc, &rc, GetSysColorBrush(COLOR_BTNSHADOW));
+    std::wstring text = Wide(c.text.empty() ? std::string("about:blank") : c.text);
+    HGDIOBJ oldFont = SelectObject(dc, FontFor(c.def));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
+    DrawTextW(dc, text.c_str(), int(text.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SelectObject(dc, oldFont);
+  }
+}
+
+void Gui::DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c) {
+  RECT rc = dis.rcItem;
+  int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  Canvas cv(dis.hDC, w, h);
+  PaintParentBackground(dis.hwndItem, cv.dc);
+  const Picture* pic = nullptr;
+  if (dis.itemState & ODS_SELECTED) pic = FindPicture(c.def.downPicture);
+  if (!pic && c.hover && !(dis.itemState & ODS_DISABLED)) pic = FindPicture(c.def.hoverPicture);
+  if (!pic) pic = FindPicture(c.picture);
+  if (pic) {
+    HDC mem = CreateCompatibleDC(dis.hDC);
+    HGDIOBJ old = SelectObject(mem, pic->bmp);
+    BitBlt(cv.dc, 0, 0, pic->w, pic->h, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, old);
+    DeleteDC(mem);
+  }
+  BitBlt(dis.hDC, rc.left, rc.top, w, h, cv.dc, 0, 0, SRCCOPY);
+}
+
+HBRUSH Gui::BackBrushFor(Control& c, HDC dc) {
+  // The control's share of what its parent paints, as a brush aligned with the control.
+  RECT rc;
+  GetClientRect(c.hwnd, &rc);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1);
+  HDC mem = CreateCompatibleDC(dc);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  PaintParentBackground(c.hwnd, mem);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  if (c.backBrush) DeleteObject(c.backBrush);
+  c.backBrush = CreatePatternBrush(bmp);
+  DeleteObject(bmp);
+  SetBrushOrgEx(dc, 0, 0, nullptr);
+  return c.backBrush;
+}
+
+HICON Gui::AppIcon(int size) {
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), L"APPICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+HICON Gui::IconFromPicture(const std::string& name, int /*size*/) {
+  const Picture* pic = FindPicture(name);
+  if (!pic) return nullptr;
+  // Magenta is the see-through colour of icon pictures.
+  const uint32_t key = KeyPixel(0xFF00FF);
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = pic->w;
+  bi.bmiHeader.biHeight = -pic->h;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  void* bits = nullptr;
+  HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!colour) return nullptr;
+  auto* out = static_cast<uint32_t*>(bits);
+  int stride = ((pic->w + 15) / 16) * 2;  // bytes per row of a monochrome bitmap
+  std::vector<unsigned char> mask(size_t(stride) * size_t(pic->h), 0);
+  for (int y = 0; y < pic->h; ++y)
+    for (int x = 0; x < pic->w; ++x) {
+      uint32_t p = pic->px[size_t(y) * size_t(pic->w) + size_t(x)] & 0xFFFFFF;
+      if (p == key) {
+        out[size_t(y) * size_t(pic->w) + size_t(x)] = 0;
+        mask[size_t(y) * size_t(stride) + size_t(x / 8)] |= static_cast<unsigned char>(0x80 >> (x % 8));
+      } else {
+        out[size_t(y) * size_t(pic->w) + size_t(x)] = 0xFF000000u | p;
+      }
+    }
+  HBITMAP maskBmp = CreateBitmap(pic->w, pic->h, 1, 1, mask.data());
+  ICONINFO ii{};
+  ii.fIcon = TRUE;
+  ii.hbmColor = colour;
+  ii.hbmMask = maskBmp;
+  HICON icon = CreateIconIndirect(&ii);
+  DeleteObject(colour);
+  DeleteObject(maskBmp);
+  return icon;
+}
+
+bool Gui::SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) {
+  Window& w = W(win);
+  const Picture* pic = FindPicture(picture);
+  if (!pic) return false;
+  const uint32_t k = KeyPixel(key);
+  // The region is in window coordinates; the picture starts at the client area.
+  RECT wr;
+  GetWindowRect(w.hwnd, &wr);
+  POINT origin{0, 0};
+  ClientToScreen(w.hwnd, &origin);
+  const LONG dx = origin.x - wr.left, dy = origin.y - wr.top;
+  // Runs of kept pixels, row by row; a row like the one above only makes those rectangles taller.
+  std::vector<RECT> rects;
+  std::vector<std::pair<LONG, LONG>> prev, runs;
+  size_t prevStart = 0;
+  for (int y = 0; y < pic->h; ++y) {
+    runs.clear();
+    const uint32_t* row = pic->px + size_t(y) * size_t(pic->w);
+    for (int x = 0; x < pic->w;) {
+      while (x < pic->w && (row[x] & 0xFFFFFF) == k) ++x;
+      int start = x;
+      while (x < pic->w && (row[x] & 0xFFFFFF) != k) ++x;
+      if (x > start) runs.emplace_back(start, x);
+    }
+    if (y > 0 && runs == prev) {
+      for (size_t i = prevStart; i < rects.size(); ++i) rects[i].bottom = y + 1 + dy;
+      continue;
+    }
+    prevStart = rects.size();
+    for (auto [a, b] : runs) rects.push_back(RECT{a + dx, y + dy, b + dx, y + 1 + dy});
+    prev = runs;
+  }
+  std::vector<unsigned char> buf(sizeof(RGNDATAHEADER) + rects.size() * sizeof(RECT));
+  auto* data = reinterpret_cast<RGNDATA*>(buf.data());
+  data->rdh.dwSize = sizeof(RGNDATAHEADER);
+  data->rdh.iType = RDH_RECTANGLES;
+  data->rdh.nCount = DWORD(rects.size());
+  data->rdh.nRgnSize = DWORD(rects.size() * sizeof(RECT));
+  data->rdh.rcBound = RECT{dx, dy, pic->w + dx, pic->h + dy};
+  if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rects.size() * sizeof(RECT));
+  HRGN rgn = ExtCreateRegion(nullptr, DWORD(buf.size()), data);
+  if (!rgn) return false;
+  if (!SetWindowRgn(w.hwnd, rgn, TRUE)) {
+    DeleteObject(rgn);
+    return false;
+  }
+  return true;  // the system owns the region now
+}
+
+bool Gui::SetWindowIconBytes(const std::string& win, const std::string& ico) {
+  Window& w = W(win);
+  // An .ico file: reserved 0, type 1, a count, then 16-byte entries with size and offset.
+  auto u16 = [&](size_t at) { return unsigned(static_cast<unsigned char>(ico[at])) | unsigned(static_cast<unsigned char>(ico[at + 1])) << 8; };
+  auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+  if (ico.size() < 6 || u16(0) != 0 || u16(2) != 1) return false;
+  unsigned count = u16(4);
+  if (count == 0 || ico.size() < 6 + size_t(count) * 16) return false;
+  auto pick = [&](int want) -> HICON {
+    size_t best = 0;
+    int bestDiff = 1 << 30;
+    for (unsigned i = 0; i < count; ++i) {
+      size_t e = 6 + size_t(i) * 16;
+      int side = static_cast<unsigned char>(ico[e]) == 0 ? 256 : static_cast<unsigned char>(ico[e]);
+      int diff = side >= want ? side - want : (want - side) * 4;  // prefer scaling down
+      if (diff < bestDiff) {
+        bestDiff = diff;
+        best = e;
+      }
+    }
+    size_t size = u32(best + 8), offset = u32(best + 12);
+    if (offset >= ico.size() || size > ico.size() - offset || size < 40) return nullptr;
+    auto* bytes = reinterpret_cast<PBYTE>(const_cast<char*>(ico.data() + offset));
+    return CreateIconFromResourceEx(bytes, DWORD(size), TRUE, 0x00030000, want, want, LR_DEFAULTCOLOR);
+  };
+  HICON big = pick(GetSystemMetrics(SM_CXICON));
+  HICON small = pick(GetSystemMetrics(SM_CXSMICON));
+  if (!big && !small) return false;
+  if (!big) big = CopyIcon(small);
+  if (!small) small = CopyIcon(big);
+  SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(big));
+  SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(small));
+  if (w.bigIcon) DestroyIcon(w.bigIcon);
+  if (w.smallIcon) DestroyIcon(w.smallIcon);
+  w.bigIcon = big;
+  w.smallIcon = small;
+  return true;
+}
+
+}  // namespace win32

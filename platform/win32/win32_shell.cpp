@@ -1,0 +1,108 @@
+// The notification-area icon, pop-up menus and message boxes.
+#include "platform/win32/win32_api.h"
+#include <shellapi.h>
+
+#include "platform/win32/win32_fatal.h"
+#include "platform/win32/win32_gui.h"
+#include "platform/win32/win32_internal.h"
+#include "platform/win32/win32_gbk.h"
+
+namespace win32 {
+
+namespace {
+
+int MenuIndex(const std::vector<std::string>& items, int item) {
+  int n = 0;
+  for (size_t i = 0; i < items.size(); ++i)
+    if (!items[i].empty() && ++n == item) return int(i);
+  return -1;
+}
+
+}  // namespace
+
+bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) {
+  Window& w = W(win);
+  HICON icon = IconFromPicture(iconPicture, 0);
+  if (!icon) icon = AppIcon(GetSystemMetrics(SM_CXSMICON));
+  if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  NOTIFYICONDATAW nid{};
+  nid.cbSize = sizeof nid;
+  nid.hWnd = w.hwnd;
+  nid.uID = 1;
+  nid.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
+  nid.uCallbackMessage = kMsgTray;
+  nid.hIcon = icon;
+  w.trayTip = Wide(tip);
+  lstrcpynW(nid.szTip, w.trayTip.c_str(), int(std::size(nid.szTip)));
+  bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
+  if (w.trayIcon && w.trayIcon != icon) DestroyIcon(w.trayIcon);
+  w.trayIcon = icon;
+  if (ok) w.trayShown = true;
+  return ok;
+}
+
+void Gui::TrayRemove(const std::string& win) {
+  Window* w = Find(win);
+  if (!w) {
+    // A window on its way out keeps its icon record until then.
+    for (auto& dead : graveyard_)
+      if (dead->def.name == win) w = dead.get();
+  }
+  if (!w || !w->trayShown) return;
+  NOTIFYICONDATAW nid{};
+  nid.cbSize = sizeof nid;
+  nid.hWnd = w->hwnd;
+  nid.uID = 1;
+  Shell_NotifyIconW(NIM_DELETE, &nid);
+  w->trayShown = false;
+}
+
+void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) {
+  Window& w = W(win);
+  auto it = w.menus.find(menu);
+  if (it == w.menus.end()) FatalError(kFaultProgram, "窗口 " + win + " 中没有菜单：" + menu);
+  HMENU popup = CreatePopupMenu();
+  int id = 0, real = 0;
+  for (const auto& caption : it->second) {
+    if (caption.empty()) {
+      AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+    } else {
+      AppendMenuW(popup, MF_STRING, UINT_PTR(++id), Wide(caption).c_str());
+      ++real;
+    }
+  }
+  if (real == 0) {
+    DestroyMenu(popup);
+    return;
+  }
+  HWND owner = w.hwnd;
+  POINT pt;
+  GetCursorPos(&pt);
+  // A notification-area menu closes when the user clicks elsewhere only if its window is in front.
+  if (notifyArea) SetForegroundWindow(owner);
+  int chosen = int(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, pt.x, pt.y, 0, owner, nullptr));
+  if (notifyArea) PostMessageW(owner, WM_NULL, 0, 0);
+  DestroyMenu(popup);
+  if (chosen > 0 && Find(win)) RaiseNamed(plat::EventKind::MenuItem, win, menu, 0, 0, 0, chosen);
+}
+
+std::string Gui::GetMenuCaption(const std::string& win, const std::string& menu, int item) {
+  auto& items = W(win).menus[menu];
+  int i = MenuIndex(items, item);
+  return i < 0 ? "" : items[size_t(i)];
+}
+
+void Gui::SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) {
+  auto& items = W(win).menus[menu];
+  int i = MenuIndex(items, item);
+  if (i >= 0 && !text.empty()) items[size_t(i)] = text;
+}
+
+int Gui::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {
+  HWND owner = GetActiveWindow();
+  UINT style = flags | MB_SETFOREGROUND;
+  if (!owner) style |= MB_TASKMODAL;
+  return MessageBoxW(owner, Wide(text).c_str(), Wide(caption).c_str(), style);
+}
+
+}  // namespace win32

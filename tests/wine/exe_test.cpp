@@ -1,0 +1,166 @@
+// The real program as the user starts it: its shaped main window with the start-up status,
+// and the close button ending it through the orderly exit.
+#include "platform/win32/win32_api.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frame/startup.h"
+#include "platform/win32/win32_gbk.h"
+#include "ui/templates.h"
+#include "wine_world.h"
+
+namespace {
+
+std::wstring ExePath() {
+  std::string p = ZELQA_EXE_PATH;
+  if (!p.empty() && p[0] == '/') p = "Z:" + p;  // Wine shows the Unix root as drive Z:
+  for (auto& ch : p)
+    if (ch == '/') ch = '\\';
+  return win32::Wide(p);
+}
+
+int ControlIndex(const plat::WindowDef& def, const std::string& name) {
+  for (size_t i = 0; i < def.controls.size(); ++i)
+    if (def.controls[i].name == name) return int(i);
+  return -1;
+}
+
+struct Found {
+  DWORD pid;
+  HWND hwnd;
+};
+
+HWND MainWindowOf(DWORD pid) {
+  Found f{pid, nullptr};
+  EnumWindows(
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Found*>(p);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(h, &owner);
+        wchar_t cls[64] = {}, title[64] = {};
+        GetClassNameW(h, cls, 64);
+        GetWindowTextW(h, title, 64);
+        if (owner == f->pid && std::wstring(cls) == L"ZelqaDNF" && std::wstring(title) == L"ZelqaDNFRavik") {
+          f->hwnd = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      LPARAM(&f));
+  return f.hwnd;
+}
+
+HWND ChildById(HWND top, int id) {
+  Found f{DWORD(id), nullptr};
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Found*>(p);
+        if (GetDlgCtrlID(h) == int(f->pid)) {
+          f->hwnd = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      LPARAM(&f));
+  return f.hwnd;
+}
+
+std::wstring TextOf(HWND h) {
+  wchar_t buf[256] = {};
+  DWORD_PTR got = 0;
+  SendMessageTimeoutW(h, WM_GETTEXT, 256, LPARAM(buf), SMTO_ABORTIFHUNG, 2000, &got);
+  return buf;
+}
+
+// Polls until the condition holds or the time is up (the program starts in its own time).
+template <class F>
+bool Eventually(F done, int ms) {
+  for (int waited = 0; waited < ms; waited += 50) {
+    if (done()) return true;
+    Sleep(50);
+  }
+  return done();
+}
+
+bool HasPicture(const std::wstring& exe, const wchar_t* name) {
+  HMODULE m = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!m) return false;
+  bool found = FindResourceW(m, name, MAKEINTRESOURCEW(10)) != nullptr;
+  FreeLibrary(m);
+  return found;
+}
+
+void WriteFile(const std::wstring& path, const std::string& bytes) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  DWORD put = 0;
+  ::WriteFile(h, bytes.data(), DWORD(bytes.size()), &put, nullptr);
+  CloseHandle(h);
+}
+
+}  // namespace
+
+TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
+  // A folder of its own, so set.ini and the rest stay out of the build.
+  std::wstring folder = FreshTempFolder(L"zelqa-exe-");
+  ASSERT_FALSE(folder.empty());
+  std::wstring exe = folder + L"\\ZelqaDNFRavik.exe";
+  ASSERT_TRUE(CopyFileW(ExePath().c_str(), exe.c_str(), FALSE)) << win32::Gbk(ExePath());
+  // No shortcut offer; the close button exits at once. Services point at a closed local port.
+  WriteFile(folder + L"\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n");
+  WriteFile(folder + L"\\zelqa-settings.ini",
+            "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\ntoolsHost=127.0.0.1:9\r\n"
+            "passportHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\nrequestTimeoutMs=2000\r\n");
+  SetEnvironmentVariableW(L"ZELQA_SETTINGS", nullptr);
+
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  std::wstring cmd = L"\"" + exe + L"\"";
+  ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi));
+  struct Reaper {
+    PROCESS_INFORMATION& pi;
+    ~Reaper() {
+      if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
+      WaitForSingleObject(pi.hProcess, 5000);
+      CloseHandle(pi.hThread);
+      CloseHandle(pi.hProcess);
+    }
+  } reaper{pi};
+
+  HWND main = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000));
+
+  const plat::WindowDef def = MainWindowTemplate();
+  const int status = ControlIndex(def, "透明标签_优化");
+  const int close = ControlIndex(def, "关闭");
+  ASSERT_GE(status, 0);
+  ASSERT_GE(close, 0);
+  HWND statusLabel = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (statusLabel = ChildById(main, 1000 + status)) != nullptr; }, 10000));
+  const std::wstring detecting = win32::Wide(kStatusDetecting);
+  EXPECT_TRUE(Eventually([&] { return TextOf(statusLabel) == detecting; }, 20000))
+      << "status line: " << win32::Gbk(TextOf(statusLabel));
+
+  if (HasPicture(exe, L"bg_main")) {
+    HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+    int kind = ERROR;
+    EXPECT_TRUE(Eventually([&] { return (kind = GetWindowRgn(main, rgn)) != ERROR && kind != NULLREGION; }, 10000))
+        << "window region kind " << kind;
+    DeleteObject(rgn);
+  } else {
+    std::printf("[  NOTE    ] no bg_main picture in the program: its window shape is not checked\n");
+  }
+
+  HWND closeButton = ChildById(main, 1000 + close);
+  ASSERT_TRUE(closeButton);
+  ASSERT_TRUE(PostMessageW(closeButton, BM_CLICK, 0, 0));
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0) << "the program did not end";
+  DWORD code = 1234;
+  GetExitCodeProcess(pi.hProcess, &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_FALSE(IsWindow(main));
+}

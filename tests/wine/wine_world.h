@@ -1,0 +1,9 @@
+#pragma once
+// The one real backend of the Wine test program: a process has one GUI runtime.
+#include <string>
+
+#include "platform/win32/win32_world.h"
+
+win32::World& TestWorld();
+// A fresh empty folder under the system's temporary folder, removed when the program ends.
+std::wstring FreshTempFolder(const wchar_t* prefix);
