@@ -4,3 +4,4 @@
 
 void ToggleOutfitSwitching(Program& prog) {}
 void ToggleFashionSwitching(Program& prog) {}
+void ToggleUnequip(Program& prog) {}

@@ -7,3 +7,4 @@ void ToggleAutofire(Program& prog);
 void ToggleShout(Program& prog);
 void ToggleOutfitSwitching(Program& prog);
 void ToggleFashionSwitching(Program& prog);
+void ToggleUnequip(Program& prog);

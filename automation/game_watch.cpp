@@ -1,5 +1,170 @@
 #include "automation/game_watch.h"
 
+#include "automation/game_client.h"
+#include "automation/hotkeys.h"
+#include "automation/key_capture.h"
 #include "frame/program.h"
+#include "frame/startup.h"
+#include "online/process_list.h"
+#include "ui/templates.h"
 
-void GameWatchTick(Program& prog) {}
+namespace {
+
+constexpr plat::Colour kHoverRed = 0xFF;
+constexpr const char* kStatusLine = "透明标签_优化";
+
+int64_t LeadingInteger(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
+  int64_t v = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && v < (int64_t(1) << 40)) v = v * 10 + (text[i++] - '0');
+  return negative ? -v : v;
+}
+
+// Binds row s of the game list: its process, its main window and the chat window of the
+// same process (-1 when that process has none), then says so in the status line.
+void BindRow(Program& prog, int s) {
+  plat::Gui& gui = prog.gui;
+  if (s < 0 || s >= int(prog.gameListWindows.size())) return;
+  const std::string pidText = gui.ListItem(kMainWindow, kGameList, s);
+  prog.game.pid = uint32_t(LeadingInteger(pidText));
+  prog.game.window = prog.gameListWindows[s];
+  prog.game.chatWindow = -1;
+  for (size_t i = 0; i < prog.chatListWindows.size(); ++i)
+    if (gui.ListItem(kMainWindow, kChatList, int(i)) == pidText) {
+      prog.game.chatWindow = int64_t(prog.chatListWindows[i]);
+      break;
+    }
+  gui.SetText(kMainWindow, kStatusLine,
+              "游戏窗口:" + std::to_string(prog.game.pid) + "已开启，可以开始使用工具。");
+}
+
+// The five feature hotkeys from their fields; empty fields are left alone.
+void RegisterFeatureHotkeys(Program& prog) {
+  for (const auto& f : kHotkeyFields)
+    if (!prog.gui.GetText(kMainWindow, f.field).empty()) RegisterFieldHotkey(prog, f);
+}
+
+void ClearGameList(Program& prog) {
+  prog.gui.ListClear(kMainWindow, kGameList);
+  prog.gameListWindows.clear();
+}
+
+}  // namespace
+
+std::vector<uint32_t> ProcessIdsByName(Program& prog, const std::string& name, bool upper) {
+  std::vector<uint32_t> ids;
+  std::vector<plat::ProcessEntry> list;
+  if (!prog.platform.processes->Snapshot(list)) return ids;
+  const std::string want = upper ? AsciiUpper(name) : AsciiLower(name);
+  for (const auto& e : list)
+    if ((upper ? AsciiUpper(e.exeFile) : AsciiLower(e.exeFile)) == want) ids.push_back(e.pid);
+  return ids;
+}
+
+std::vector<uint64_t> TopWindowsOfProcess(Program& prog, uint32_t pid) {
+  std::vector<uint64_t> out;
+  plat::Desktop& d = *prog.platform.desktop;
+  for (uint64_t w : d.TopLevelWindows())
+    if (d.WindowProcessId(w) == pid) out.push_back(w);
+  return out;
+}
+
+std::string WindowClassName(Program& prog, uint64_t window) {
+  std::string name = prog.platform.desktop->ClassName(window);
+  if (name.size() > 254) name.resize(254);
+  return name;
+}
+
+void GameWindowScan(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  ClearGameList(prog);
+  gui.ListClear(kMainWindow, kChatList);
+  prog.chatListWindows.clear();
+  const std::vector<uint32_t> pids = ProcessIdsByName(prog, game::kProcessName, false);
+  gui.ProcessMessages();
+  for (uint32_t pid : pids) {
+    for (uint64_t w : TopWindowsOfProcess(prog, pid)) {
+      const std::string cls = WindowClassName(prog, w);
+      if (cls == game::kMainWindowClass) {
+        gui.ListAdd(kMainWindow, kGameList, std::to_string(pid));
+        prog.gameListWindows.push_back(w);
+      } else if (cls == game::kChatWindowClass) {
+        gui.ListAdd(kMainWindow, kChatList, std::to_string(pid));
+        prog.chatListWindows.push_back(w);
+      }
+    }
+  }
+  gui.ProcessMessages();
+}
+
+void SelectGameWindow(Program& prog, int row) {
+  prog.gui.ProcessMessages();
+  prog.gui.SetListSel(kMainWindow, kGameList, row);
+  BindRow(prog, prog.gui.GetListSel(kMainWindow, kGameList));
+  // A game the watch binds gets its feature hotkeys as a user's pick does, so they work
+  // again after the game restarts.
+  RegisterFeatureHotkeys(prog);
+}
+
+void BindSelectedGameWindow(Program& prog) {
+  const int s = prog.gui.GetListSel(kMainWindow, kGameList);
+  if (s < 0 || s >= int(prog.gameListWindows.size())) return;
+  BindRow(prog, s);
+  RegisterFeatureHotkeys(prog);
+}
+
+void GameWatchTick(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  gui.ProcessMessages();
+  if (IsProcessRunning(prog, game::kProcessName)) {
+    gui.ProcessMessages();
+    // A filled list is left alone, whatever it holds.
+    if (!gui.ListItem(kMainWindow, kGameList, 0).empty()) {
+      gui.ProcessMessages();
+      return;
+    }
+    GameWindowScan(prog);
+    gui.ProcessMessages();
+    if (gui.ListCount(kMainWindow, kGameList) == 1) {
+      gui.ProcessMessages();
+      SelectGameWindow(prog, 0);
+    }
+    return;
+  }
+  gui.SetText(kMainWindow, kStatusLine, kStatusNoGame);
+  ClearGameList(prog);
+  const uint64_t main = gui.WindowHandle(kMainWindow);
+  const KeptHotkeyIds& ids = prog.hotkeyIds;
+  for (int32_t id : {ids.autofireHotkeyId, ids.outfitHotkeyId, ids.unequipHotkeyId, ids.fashionHotkeyId,
+                     ids.shoutHotkeyId})
+    ReleaseHotkey(prog, main, id);
+}
+
+void HoverGameWindowLabel(Program& prog) {
+  if (prog.gui.GetTextColour(kMainWindow, kGameListLabel) == kHoverRed) return;
+  prog.gui.SetTextColour(kMainWindow, kGameListLabel, kHoverRed);
+  prog.gui.SetText(kMainWindow, kGameListLabel, "刷 新   窗 口：");
+}
+
+void PressGameWindowLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kGameListLabel, kGreyColour); }
+
+void RefreshGameWindows(Program& prog) {
+  prog.gui.SetTextColour(kMainWindow, kGameListLabel, kLabelColour);
+  prog.gui.SetText(kMainWindow, kGameListLabel, "游 戏   窗 口：");
+  GameWindowScan(prog);
+  prog.gui.SetText(kMainWindow, kStatusLine, kStatusDetecting);
+}
+
+void BindGameWatch(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  using plat::EventKind;
+  gui.Bind(kMainWindow, "时钟_角色", EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
+  gui.Bind(kMainWindow, kGameList, EventKind::SelChanged, [p](const plat::Event&) { BindSelectedGameWindow(*p); });
+  gui.Bind(kMainWindow, kGameListLabel, EventKind::MouseMove, [p](const plat::Event&) { HoverGameWindowLabel(*p); });
+  gui.Bind(kMainWindow, kGameListLabel, EventKind::LeftDown, [p](const plat::Event&) { PressGameWindowLabel(*p); });
+  gui.Bind(kMainWindow, kGameListLabel, EventKind::LeftUp, [p](const plat::Event&) { RefreshGameWindows(*p); });
+}

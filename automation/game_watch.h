@@ -1,5 +1,32 @@
 #pragma once
+// The game watch: every second it looks for running games, fills the game lists and
+// binds a single game by itself; the user binds one by picking its row.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class Program;
 
-// Tick of 时钟_角色: finds the running game and binds it.
+// Tick of 时钟_角色.
 void GameWatchTick(Program& prog);
+// Refills 列表框_进程 (game main windows) and 列表框_进程1 (chat windows).
+void GameWindowScan(Program& prog);
+std::vector<uint32_t> ProcessIdsByName(Program& prog, const std::string& name, bool upper);
+std::vector<uint64_t> TopWindowsOfProcess(Program& prog, uint32_t pid);
+// At most 254 bytes, as a 255-byte buffer reads it.
+std::string WindowClassName(Program& prog, uint64_t window);
+// The watch's own binding of a row of 列表框_进程.
+void SelectGameWindow(Program& prog, int row);
+// Selection change of 列表框_进程 (the user's pick).
+void BindSelectedGameWindow(Program& prog);
+// 透明标签7: hover, press, and release (which scans again).
+void HoverGameWindowLabel(Program& prog);
+void PressGameWindowLabel(Program& prog);
+void RefreshGameWindows(Program& prog);
+
+void BindGameWatch(Program& prog);
+
+inline constexpr const char* kGameList = "列表框_进程";
+inline constexpr const char* kChatList = "列表框_进程1";
+inline constexpr const char* kGameListLabel = "透明标签7";
+inline constexpr const char* kStatusNoGame = "游戏未打开，请登陆游戏。";

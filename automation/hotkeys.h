@@ -1,5 +1,6 @@
 #pragma once
-// Global hotkeys of the main window.
+// Global hotkeys of the main window: registered with the system, looked up by id in a
+// table, and reached through the main window's replaced window procedure.
 #include <cstdint>
 #include <functional>
 
@@ -7,11 +8,23 @@ class Program;
 
 struct HotkeyEntry {
   uint64_t window = 0;
-  unsigned modifiers = 0;
-  unsigned vk = 0;
-  int id = 0;
+  uint32_t modifiers = 0;
+  uint32_t vk = 0;
+  int32_t id = 0;
   std::function<void()> callback;
 };
 
-// Unregisters every hotkey, empties the table and puts back the main window's procedure.
+// Registers key for window; every earlier entry with the same key is unregistered first,
+// so a key is live for one use at most. Returns the new id (ids count from 1 and the
+// entry at position id has that id), or 0 when the system refused the key.
+int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint32_t key,
+                        std::function<void()> callback);
+// Unregisters one hotkey; its entry stays in the table. Returns the system's answer (1/0).
+int32_t ReleaseHotkey(Program& prog, uint64_t window, int32_t id);
+// Unregisters every hotkey, empties the table, puts back the window's procedure, starts the
+// ids again at 1 and forgets every id a caller keeps.
 void ReleaseAllHotkeys(Program& prog);
+// The main window's procedure while hotkeys are registered.
+int64_t HotkeyWindowProc(Program& prog, uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam);
+// Tray item "清除所有控制快捷键".
+void ClearControlHotkeys(Program& prog);

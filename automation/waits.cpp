@@ -6,11 +6,13 @@
 
 const char* const kDelayMessageName = "我是延迟我怕谁?";
 
-void PumpingWait(Program& prog, int32_t amount, int32_t unit) {
+void PumpingWait(Program& prog, int32_t amount, int32_t unit) { PumpingWait(prog.sys, amount, unit); }
+
+void PumpingWait(plat::System& sys, int32_t amount, int32_t unit) {
   // Nothing to wait for: a due time not in the future fires at once.
   if (amount <= 0) return;
   if (unit == kMicros) {
-    prog.sys.TimerCycle(static_cast<int64_t>(amount * -10.0));
+    sys.TimerCycle(static_cast<int64_t>(amount * -10.0));
     return;
   }
   int64_t cycles = 1;
@@ -23,7 +25,7 @@ void PumpingWait(Program& prog, int32_t amount, int32_t unit) {
   }
   const int64_t due = static_cast<int64_t>(amount * -10000.0);
   for (int64_t i = 0; i < cycles; ++i)
-    if (!prog.sys.TimerCycle(due)) return;  // no timer to be had: give up rather than spin
+    if (!sys.TimerCycle(due)) return;  // no timer to be had: give up rather than spin
 }
 
 void DelayThreadBody(Program& prog, const void* record) {

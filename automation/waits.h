@@ -2,12 +2,16 @@
 #include <cstdint>
 
 class Program;
+namespace plat {
+class System;
+}
 
 // Units of PumpingWait.
 enum WaitUnit : int { kMillis = 0, kMicros = 1, kSeconds = 2, kMinutes = 3, kHours = 4, kDays = 5 };
 
 // The standard wait: a waitable timer, processing every message meanwhile.
 void PumpingWait(Program& prog, int32_t amount, int32_t unit = kMillis);
+void PumpingWait(plat::System& sys, int32_t amount, int32_t unit = kMillis);
 // Holds the GUI thread in its own message loop until a worker thread's message comes back.
 void PreciseDelay(Program& prog, int32_t ms);
 // The worker of PreciseDelay.

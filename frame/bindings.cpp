@@ -2,6 +2,7 @@
 
 #include "automation/autofire.h"
 #include "automation/game_watch.h"
+#include "automation/key_capture.h"
 #include "automation/shout.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
@@ -14,10 +15,11 @@ void BindAllHandlers(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "", plat::EventKind::Created, [p](const plat::Event&) { StartupSequence(*p); });
-  gui.Bind(kMainWindow, "时钟_角色", plat::EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
   gui.Bind(kMainWindow, "时钟_新优化", plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
+  BindGameWatch(prog);
+  BindKeyCaptureFields(prog);
   BindAutofire(prog);
   BindShout(prog);
 }

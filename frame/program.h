@@ -36,11 +36,25 @@ struct HoverRecord {
   std::string window, control;
 };
 
-// The game bound by the watch or by the user's pick; never cleared.
+// The game bound by the watch or by the user's pick; never cleared. All 0 before the
+// first binding; chatWindow is -1 when the bound game had no chat window.
 struct BoundGame {
   uint32_t pid = 0;
   uint64_t window = 0;
-  int64_t chatWindow = -1;
+  int64_t chatWindow = 0;
+};
+
+// Every hotkey id a caller keeps. ReleaseAllHotkeys starts the ids again at 1, so it
+// forgets all of these at once: a kept id never names a newer, unrelated hotkey.
+struct KeptHotkeyIds {
+  int32_t autofireHotkeyId = 0;
+  int32_t shoutHotkeyId = 0;
+  int32_t fashionHotkeyId = 0;
+  int32_t unequipHotkeyId = 0;
+  int32_t outfitHotkeyId = 0;
+  int32_t bossHotkeyId = 0;
+  std::vector<int32_t> suitRowHotkeyIds;
+  std::vector<int32_t> fashionRowHotkeyIds;
 };
 
 class Program {
@@ -63,16 +77,28 @@ class Program {
   std::vector<LlKeyboardSubscriber> llKeyboardSubscribers;
   std::unique_ptr<DelayRecord> pendingDelay;
   std::vector<std::unique_ptr<HoverRecord>> hoverTable;
-  std::vector<std::function<void()>> keyboardSubscribers;  // InputHooks' lists
-  std::vector<std::function<void()>> mouseSubscribers;
+  std::vector<KeyboardSubscriber> keyboardSubscribers;  // InputHooks' lists
+  std::vector<MouseSubscriber> mouseSubscribers;
   std::string iidEnumVariant;  // 16 bytes, standard GUID layout
 
-  // Further program-wide values, owned by their Parts.
+  // Further program-wide values, each written by the feature that owns it.
   std::string macAddress, macAddressRaw;
   std::string accountName = "Zelqa";
   std::string gameSnapshot;
   std::string osArchitecture;
   BoundGame game;
+
+  // Global hotkeys: the window whose procedure was replaced and the one it had.
+  uint64_t subclassedWindow = 0;
+  uint64_t savedWindowProc = 0;
+  KeptHotkeyIds hotkeyIds;
+
+  // Simulated input: the last PostKeyToWindow's key and mode.
+  uint32_t postKeyCode = 0;
+  int32_t postKeyMode = 0;
+
+  // The game lists' rows keep their window here (row n of 列表框_进程 / 列表框_进程1).
+  std::vector<uint64_t> gameListWindows, chatListWindows;
 
   // Key auto-fire and chat auto-shout.
   uint64_t llKeyboardHook = 0;     // 0 when none

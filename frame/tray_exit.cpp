@@ -1,5 +1,6 @@
 #include "frame/tray_exit.h"
 
+#include "automation/hotkeys.h"
 #include "automation/waits.h"
 #include "frame/entry.h"
 #include "frame/program.h"
@@ -113,6 +114,7 @@ void BindTrayAndDialogs(Program& prog) {
   gui.Bind(kMainWindow, kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     switch (e.op) {
       case 1: ShowOrHideMainWindow(*p); break;
+      case 4: ClearControlHotkeys(*p); break;
       case 8: ExitFromTrayMenu(*p); break;
       default: break;  // the other items come with their features
     }

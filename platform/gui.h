@@ -25,6 +25,7 @@ enum class EventKind {
   SelChanged,   // list or combo selection changed
   DropDown,     // combo list opens
   Closing,      // window is about to close
+  GotFocus,     // a control took the keyboard focus (also when the program moved it there)
 };
 
 struct Event {
@@ -81,6 +82,9 @@ class Gui {
   virtual void SetPage(const std::string& win, const std::string& ctl, int page) = 0;
   virtual int GetTimerInterval(const std::string& win, const std::string& ctl) = 0;
   virtual void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) = 0;
+  // Moves the keyboard focus to a control (raises its GotFocus when it did not have it).
+  // Every backend overrides it; the empty default keeps test stand-ins of Gui building.
+  virtual void SetFocus(const std::string& win, const std::string& ctl) {}
 
   // List box, combo box and list-view rows (list views: cells joined with '\t' per row).
   virtual int ListCount(const std::string& win, const std::string& ctl) = 0;

@@ -2,8 +2,11 @@
 // The services the program stands on, one interface each; a backend fills them.
 #include "platform/com.h"
 #include "platform/crypt.h"
+#include "platform/desktop.h"
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "platform/net.h"
+#include "platform/processes.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -16,6 +19,9 @@ struct Platform {
   Com* com = nullptr;
   Text* text = nullptr;
   Crypt* crypt = nullptr;
+  Desktop* desktop = nullptr;
+  Input* input = nullptr;
+  Processes* processes = nullptr;
 };
 
 }  // namespace plat

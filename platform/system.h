@@ -58,7 +58,7 @@ class System {
   virtual uint32_t CurrentThreadId() = 0;
   virtual uint32_t RegisterMessage(const std::string& name) = 0;
   virtual bool StartThread(std::function<void()> body) = 0;
-  virtual void Sleep(int ms) = 0;  // on a worker thread
+  virtual void Sleep(int ms) = 0;  // blocks the calling thread; messages wait
   virtual bool PostThreadMessage(uint32_t thread, uint32_t message, uint64_t wParam, int64_t lParam) = 0;
   virtual bool PeekMessage(ThreadMsg& msg) = 0;  // looks without removing
   virtual bool GetMessage(ThreadMsg& msg) = 0;   // blocks until one arrives

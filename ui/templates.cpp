@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frame/impl_settings.h"
+#include "ui/key_fields.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
 
@@ -170,6 +171,9 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.back().flags |= plat::kHandCursor;
   c.push_back(Label("透明标签_BUG", 712, 514, 64, 25, "BUG提交"));
   c.back().flags |= plat::kHandCursor;
+
+  // Last: pages that define a key field themselves keep their own.
+  AddKeyFields(w);
 
   w.menus.push_back({"托盘菜单",
                      {"打开主界面", "", "修复方案保存", "清空服务器方案", "清除所有控制快捷键", "", "访问专区",

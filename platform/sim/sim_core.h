@@ -33,6 +33,8 @@ class Core {
   uint32_t guiThread = 1;
   uint32_t currentThread = 1;
   int64_t threadOffsetUs = 0;  // virtual time a simulated worker thread has slept
+  // A wait that runs past this is a program waiting for something a test never gives.
+  int64_t timeLimitUs = int64_t(3600) * 1000 * 1000;
 
   // Happenings at a virtual time; run in time order, ties in order of scheduling.
   uint64_t At(int64_t dueUs, std::function<void()> fn);

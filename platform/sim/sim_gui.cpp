@@ -101,6 +101,7 @@ void Gui::Destroy(const std::string& win) {
   for (auto& [name, c] : w->controls)
     if (c.timerId) core_.Cancel(c.timerId);
   tray.erase(win);
+  if (focusWindow == win) focusWindow.clear(), focusControl.clear();
   windows_.erase(win);
 }
 
@@ -220,6 +221,28 @@ void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int m
   Control& c = C(win, ctl);
   c.interval = ms;
   StartTimer(win, ctl, c);
+}
+
+void Gui::SetFocus(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  // Disabled or hidden controls cannot take the focus.
+  if (!c.enabled || !c.visible) return;
+  if (focusWindow == win && focusControl == ctl) return;
+  focusWindow = win;
+  focusControl = ctl;
+  Dispatch({EventKind::GotFocus, win, ctl, 0, 0, 0, 0});
+}
+
+void Gui::Focus(const std::string& win, const std::string& ctl) {
+  SetFocus(win, ctl);
+  Flush();
+}
+
+std::string Gui::WindowOfHandle(uint64_t handle) const {
+  if (handle == 0) return "";
+  for (const auto& [name, w] : windows_)
+    if (w.handle == handle) return name;
+  return "";
 }
 
 int Gui::ListCount(const std::string& win, const std::string& ctl) { return int(C(win, ctl).items.size()); }

@@ -91,6 +91,7 @@ class Gui : public plat::Gui {
   void SetPage(const std::string& win, const std::string& ctl, int page) override;
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
+  void SetFocus(const std::string& win, const std::string& ctl) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;
@@ -129,6 +130,12 @@ class Gui : public plat::Gui {
   bool HasHandler(const std::string& win, const std::string& ctl, plat::EventKind kind) const;
   Window& W(const std::string& win);
   Control& C(const std::string& win, const std::string& ctl);
+  // The loaded window with this handle, "" when none.
+  std::string WindowOfHandle(uint64_t handle) const;
+  // The user clicks into a control: it takes the focus, then pending messages run.
+  void Focus(const std::string& win, const std::string& ctl);
+
+  std::string focusWindow, focusControl;  // where the keyboard focus is ("" = nowhere of ours)
 
   std::vector<BoxRecord> boxes;
   std::deque<int> boxAnswers;  // scripted answers, else the first button

@@ -105,6 +105,7 @@ std::string System::ShellFolderPath(int csidl) {
 
 bool System::TimerCycle(int64_t due100ns) {
   if (failTimers) return false;
+  if (core_.nowUs > core_.timeLimitUs) throw Deadlock("a wait ran past the simulated time limit");
   ++timerCycles;
   // Positive due times are absolute (all in the past here); negative ones relative.
   int64_t target = core_.nowUs;
@@ -143,7 +144,12 @@ bool System::StartThread(std::function<void()> body) {
 }
 
 void System::Sleep(int ms) {
-  if (ms > 0) core_.threadOffsetUs += int64_t(ms) * 1000;
+  if (ms <= 0) return;
+  // The GUI thread blocks: its clock moves on and nothing runs meanwhile.
+  if (core_.currentThread == core_.guiThread)
+    core_.nowUs += int64_t(ms) * 1000;
+  else
+    core_.threadOffsetUs += int64_t(ms) * 1000;
 }
 
 bool System::PostThreadMessage(uint32_t thread, uint32_t message, uint64_t wParam, int64_t lParam) {

@@ -6,8 +6,11 @@
 #include "platform/sim/sim_com.h"
 #include "platform/sim/sim_core.h"
 #include "platform/sim/sim_crypt.h"
+#include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_gui.h"
+#include "platform/sim/sim_input.h"
 #include "platform/sim/sim_net.h"
+#include "platform/sim/sim_processes.h"
 #include "platform/sim/sim_system.h"
 #include "platform/sim/sim_text.h"
 
@@ -15,13 +18,18 @@ namespace sim {
 
 class World {
  public:
-  World() : gui(core), sys(core, gui), net(core, sys), com(net) {
+  World()
+      : gui(core), sys(core, gui), net(core, sys), com(net), desktop(core, gui), input(core, gui, desktop),
+        processes(desktop) {
     platform.gui = &gui;
     platform.sys = &sys;
     platform.net = &net;
     platform.com = &com;
     platform.text = &text;
     platform.crypt = &crypt;
+    platform.desktop = &desktop;
+    platform.input = &input;
+    platform.processes = &processes;
   }
 
   int64_t NowMs() const { return core.nowUs / 1000; }
@@ -41,6 +49,9 @@ class World {
   Com com;
   Text text;
   Crypt crypt;
+  Desktop desktop;
+  Input input;
+  Processes processes;
   plat::Platform platform;
 };
 

@@ -437,6 +437,7 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
           break;
         case Kind::Edit:
           if (code == EN_CHANGE && !muted_) Raise(EventKind::Changed, win, node.ctl);
+          if (code == EN_SETFOCUS) Raise(EventKind::GotFocus, win, node.ctl);
           break;
         case Kind::Combo:
           if (muted_) break;
@@ -681,6 +682,11 @@ void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int m
   Control& c = C(win, ctl);
   c.interval = ms;
   if (c.def.kind == Kind::Timer) StartTimer(w, c);
+}
+
+void Gui::SetFocus(const std::string& win, const std::string& ctl) {
+  Control& c = C(win, ctl);
+  if (c.hwnd && GetFocus() != c.hwnd) ::SetFocus(c.hwnd);
 }
 
 // --- list box, combo box and list-view rows ---

@@ -104,6 +104,7 @@ class Gui : public plat::Gui {
   void SetPage(const std::string& win, const std::string& ctl, int page) override;
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
+  void SetFocus(const std::string& win, const std::string& ctl) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

@@ -3,9 +3,12 @@
 #include "platform/platform.h"
 #include "platform/win32/win32_com.h"
 #include "platform/win32/win32_crypt.h"
+#include "platform/win32/win32_desktop.h"
 #include "platform/win32/win32_fatal.h"
 #include "platform/win32/win32_gui.h"
+#include "platform/win32/win32_input.h"
 #include "platform/win32/win32_net.h"
+#include "platform/win32/win32_processes.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_text.h"
 
@@ -21,6 +24,9 @@ class World {
     platform.com = &com;
     platform.text = &text;
     platform.crypt = &crypt;
+    platform.desktop = &desktop;
+    platform.input = &input;
+    platform.processes = &processes;
   }
 
   Gui gui;
@@ -29,6 +35,9 @@ class World {
   Com com;
   Text text;
   Crypt crypt;
+  Desktop desktop;
+  Input input;
+  Processes processes;
   plat::Platform platform;
 };
 

@@ -1,0 +1,74 @@
+#include "automation/key_capture.h"
+
+#include "automation/feature_toggles.h"
+#include "automation/hotkeys.h"
+#include "automation/key_names.h"
+#include "frame/program.h"
+#include "ui/templates.h"
+
+const char* const kKeyCaptureFields[18] = {
+    "编辑框_喊话按键0", "编辑框_喊话按键1", "编辑框_喊话按键2", "编辑框_喊话按键3", "编辑框_喊话按键4",
+    "编辑框_喊话按键5", "编辑框_喊话按键6", "编辑框_喊话按键7", "编辑框_喊话按键8", "编辑框_喊话按键9",
+    "编辑框_连发按键",  "编辑框_连发按键1", "编辑框_连发按键2", "编辑框_换装键",    "编辑框_换装键1",
+    "编辑框_时装键",    "编辑框_时装键1",   "编辑框_按键7"};
+
+const HotkeyField kHotkeyFields[5] = {
+    {"编辑框_按键8", &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
+    {"编辑框_按键2", &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
+    {"编辑框_按键3", &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
+    {"编辑框_按键1", &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
+    {"编辑框_按键5", &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
+};
+
+namespace {
+
+uint64_t MainHandle(Program& prog) { return prog.gui.WindowHandle(kMainWindow); }
+
+// Registers key for the field's feature in place of the id it kept; with nothing the
+// field can show for it, nothing is registered (and the old key goes too).
+void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool shown) {
+  int32_t& kept = prog.hotkeyIds.*field.id;
+  ReleaseHotkey(prog, MainHandle(prog), kept);
+  kept = 0;
+  if (key == 0 || !shown) return;
+  Program* p = &prog;
+  auto toggle = field.toggle;
+  kept = AddGlobalHotkey(prog, MainHandle(prog), 0, key, [p, toggle] { toggle(*p); });
+}
+
+}  // namespace
+
+void KeyCaptureBox(Program& prog, const std::string& field) {
+  const uint32_t key = prog.theInputHooks->WaitForKey();
+  // No key (the hook could not be set): the field stays as it was.
+  if (key != 0) prog.gui.SetText(kMainWindow, field, KeyCodeToName(int32_t(key)));
+  prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
+}
+
+void HotkeyCaptureBox(Program& prog, const HotkeyField& field) {
+  const uint32_t key = prog.theInputHooks->WaitForKey();
+  if (key != 0) {
+    const std::string name = KeyCodeToName(int32_t(key));
+    RegisterKey(prog, field, key, !name.empty());
+    prog.gui.SetText(kMainWindow, field.field, name);
+  }
+  prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
+}
+
+void RegisterFieldHotkey(Program& prog, const HotkeyField& field) {
+  // A label the key table does not know names no key.
+  RegisterKey(prog, field, KeyNameToCode(prog.gui.GetText(kMainWindow, field.field)), true);
+}
+
+void BindKeyCaptureFields(Program& prog) {
+  Program* p = &prog;
+  for (const char* field : kKeyCaptureFields) {
+    std::string name = field;
+    prog.gui.Bind(kMainWindow, name, plat::EventKind::GotFocus, [p, name](const plat::Event&) { KeyCaptureBox(*p, name); });
+  }
+  for (const auto& f : kHotkeyFields) {
+    const HotkeyField* field = &f;
+    prog.gui.Bind(kMainWindow, f.field, plat::EventKind::GotFocus,
+                  [p, field](const plat::Event&) { HotkeyCaptureBox(*p, *field); });
+  }
+}

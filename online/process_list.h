@@ -1,0 +1,23 @@
+#pragma once
+// The machine's processes, found and ended by executable file name. Names are compared
+// as 8-bit texts with the ASCII letters folded; entries hold bare file names, so a name
+// with a folder part never matches.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/processes.h"
+
+class Program;
+
+// Empties list, then one entry per running process; 0 when no snapshot could be taken.
+int32_t SnapshotProcesses(Program& prog, std::vector<plat::ProcessEntry>& list);
+bool IsProcessRunning(Program& prog, const std::string& name);
+// The first process of that name in snapshot order; 0 when none.
+uint32_t FindProcessId(Program& prog, const std::string& name);
+// Ends the process FindProcessId names; true when the system said it ended it.
+bool KillProcessByName(Program& prog, const std::string& name);
+
+// ASCII case folding, every other byte as it is.
+std::string AsciiUpper(std::string s);
+std::string AsciiLower(std::string s);

@@ -1,0 +1,31 @@
+#pragma once
+// The machine's process list, and opening and ending a process by id.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// One process as the toolhelp snapshot gives it.
+struct ProcessEntry {
+  uint32_t size = 0, usage = 0, pid = 0;
+  uint64_t defaultHeap = 0;
+  uint32_t moduleId = 0, threads = 0, parentPid = 0;
+  int32_t basePriority = 0;
+  uint32_t flags = 0;
+  std::string exeFile;  // bare file name, 8-bit bytes, at most 255
+};
+
+enum : uint32_t { kProcessTerminate = 1 };
+
+class Processes {
+ public:
+  virtual ~Processes() = default;
+  // Every running process in snapshot order; false when no snapshot could be taken.
+  virtual bool Snapshot(std::vector<ProcessEntry>& out) = 0;
+  virtual uint64_t OpenProcess(uint32_t access, uint32_t pid) = 0;  // 0 on failure
+  virtual int32_t TerminateProcess(uint64_t process, uint32_t exitCode) = 0;  // the call's result
+  virtual void CloseHandle(uint64_t handle) = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,42 @@
+#pragma once
+// The simulated process table: started and ended by tests and by the program.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/processes.h"
+#include "platform/sim/sim_desktop.h"
+
+namespace sim {
+
+class Processes : public plat::Processes {
+ public:
+  explicit Processes(Desktop& desktop);
+
+  bool Snapshot(std::vector<plat::ProcessEntry>& out) override;
+  uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
+  int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
+  void CloseHandle(uint64_t handle) override;
+
+  // --- for tests ---
+  // A new process at the end of the snapshot order; returns its id.
+  uint32_t Start(const std::string& exeFile, uint32_t parentPid = 1234);
+  // The process ends by itself: its entry and its windows go.
+  void End(uint32_t pid);
+  bool Running(uint32_t pid) const;
+
+  std::vector<plat::ProcessEntry> table;
+  bool failSnapshot = false;
+  std::set<uint32_t> unopenable;  // OpenProcess fails (another user's process)
+  std::set<uint32_t> unkillable;  // TerminateProcess fails
+  std::vector<uint32_t> terminated;  // ended by TerminateProcess, in order
+  std::map<uint64_t, uint32_t> openHandles;  // handle -> process id
+
+ private:
+  Desktop& desktop_;
+  uint32_t nextPid_ = 5000;
+  uint64_t nextHandle_ = 0x300;
+};
+
+}  // namespace sim

@@ -1,0 +1,52 @@
+#include "platform/win32/win32_processes.h"
+
+#include <windows.h>
+
+#include <tlhelp32.h>
+
+#include "platform/win32/win32_names.h"
+
+namespace win32 {
+
+bool Processes::Snapshot(std::vector<plat::ProcessEntry>& out) {
+  out.clear();
+  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+  if (snap == INVALID_HANDLE_VALUE || snap == nullptr) return false;
+  PROCESSENTRY32W pe{};
+  pe.dwSize = sizeof pe;
+  for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe)) {
+    plat::ProcessEntry e;
+    e.size = pe.dwSize;
+    e.usage = pe.cntUsage;
+    e.pid = pe.th32ProcessID;
+    e.defaultHeap = uint64_t(pe.th32DefaultHeapID);
+    e.moduleId = pe.th32ModuleID;
+    e.threads = pe.cntThreads;
+    e.parentPid = pe.th32ParentProcessID;
+    e.basePriority = pe.pcPriClassBase;
+    e.flags = pe.dwFlags;
+    // The name as GBK bytes whatever the system's code page; the first 255 of them.
+    char name[MAX_PATH * 2] = {};
+    int n = WideCharToMultiByte(936, 0, pe.szExeFile, -1, name, sizeof name - 1, nullptr, nullptr);
+    e.exeFile.assign(name, n > 0 ? strnlen(name, sizeof name) : 0);
+    if (e.exeFile.size() > 255) e.exeFile.resize(255);
+    out.push_back(std::move(e));
+    pe.dwSize = sizeof pe;
+  }
+  ::CloseHandle(snap);
+  return true;
+}
+
+uint64_t Processes::OpenProcess(uint32_t access, uint32_t pid) {
+  return uint64_t(reinterpret_cast<uintptr_t>(::OpenProcess(access, FALSE, pid)));
+}
+
+int32_t Processes::TerminateProcess(uint64_t process, uint32_t exitCode) {
+  return int32_t(::TerminateProcess(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(process)), exitCode));
+}
+
+void Processes::CloseHandle(uint64_t handle) {
+  if (handle) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(handle)));
+}
+
+}  // namespace win32

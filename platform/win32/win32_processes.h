@@ -1,0 +1,16 @@
+#pragma once
+// The toolhelp process list and ending a process through the real API.
+#include "platform/processes.h"
+#include "platform/win32/win32_names.h"
+
+namespace win32 {
+
+class Processes : public plat::Processes {
+ public:
+  bool Snapshot(std::vector<plat::ProcessEntry>& out) override;
+  uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
+  int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
+  void CloseHandle(uint64_t handle) override;
+};
+
+}  // namespace win32
