@@ -1,6 +1,7 @@
 #include "automation/autofire.h"
 
 #include "automation/feature_toggles.h"
+#include "automation/game_client.h"
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/number_text.h"
@@ -66,7 +67,10 @@ void StartListAutofire(Program& prog) {
     prog.autofireKeys.push_back(std::move(key));
   }
   prog.autofireKeyCount = static_cast<int>(prog.autofireKeys.size());
+  ++prog.autofireListRun;
+  prog.autofireListRunning = true;
   prog.autofirePaused = false;
+  SubscribeKeyboardHook(prog, TrackAutofireKey);
   gui.SetTimerInterval(kMainWindow, "时钟_按键",
                        IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, "编辑框_按键频率")))));
 }
@@ -81,6 +85,8 @@ void StartDedicatedAutofire(Program& prog) {
 }
 
 void StopAutofire(Program& prog) {
+  ReleaseKeyboardHook(prog);
+  prog.autofireListRunning = false;
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键", 0);
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键2", 0);
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键1", 0);
@@ -97,13 +103,12 @@ int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message) {
     if (down && key->held == 0) key->held = 1;
     if (up && key->held == 1 && key->sending == 0) key->held = 0;
   }
+  RequestChatOpenTest(prog);
   return 0;  // the key always reaches the game
 }
 
 bool IsChatOpenColour(uint32_t colour) {
-  static const uint32_t kChatOpen[] = {0xAADDEE, 0xFFFFFF, 0x0077EE, 0x00AAFF,
-                                       0xFFDD00, 0xFFFF00, 0xBB00EE, 0xFF00FF};
-  for (uint32_t c : kChatOpen)
+  for (uint32_t c : game::kChatOpenColours)
     if (c == colour) return true;
   return false;
 }
@@ -157,4 +162,9 @@ void BindAutofire(Program& prog) {
   click("按钮_按键控制2", InvertKeyRowChecks);
   click("按钮_按键控制3", DeleteKeyRow);
   click("按钮_按键控制4", ClearKeyRows);
+  gui.Bind(kMainWindow, "时钟_按键", EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
+  gui.Bind(kMainWindow, "时钟_按键2", EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键2"); });
+  gui.Bind(kMainWindow, "时钟_按键1", EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键1"); });
 }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/input.h"
+
 class Program;
 
 inline constexpr const char* kAutofireStartCaption = "开启按键功能";
@@ -18,11 +20,16 @@ void StopAutofire(Program& prog);
 // Low-level keyboard hook shared by its subscribers: 1 when added, 0 when already listed.
 int SubscribeKeyboardHook(Program& prog, int (*subscriber)(Program&, uint32_t vk, uint32_t message));
 void ReleaseKeyboardHook(Program& prog);
+// The hook procedure: the user's key events go to the subscribers, newest first; a nonzero
+// answer swallows the key, else it goes on along the hook chain.
+int64_t LowLevelKeyHook(Program& prog, const plat::HookCall& call);
 
 // List mode: follows which listed keys the user holds; presses every held key once per tick.
 int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message);
 void AutofireTick(Program& prog);
-// The chat-open test that a key event with Enter down asks for; runs on the GUI thread.
+// A key event with Enter down and the game in front asks for the chat-open test; it runs
+// later as a message of its own, never inside the hook.
+void RequestChatOpenTest(Program& prog);
 void ChatOpenTest(Program& prog);
 // Whether the pixel at the game's chat point shows the chat input open.
 bool IsChatOpenColour(uint32_t colour);

@@ -46,7 +46,7 @@ void ToggleShout(Program& prog) {
       prog.shoutLoopRunning = true;
       // A restart while the loop of an earlier start is still on the stack (stopped
       // during its pass) lets that loop go on rather than nesting a second one.
-      // (the loop itself comes with the game input services)
+      if (!prog.shoutLoopOnStack) RunShoutLoop(prog);
     }
     gui.ProcessMessages();
   } else {
@@ -84,6 +84,7 @@ void BindShout(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "按钮_喊话1", EventKind::Click, [p](const plat::Event&) { ToggleShout(*p); });
+  gui.Bind(kMainWindow, "时钟_喊话1", EventKind::Timer, [p](const plat::Event&) { ShoutTick(*p); });
   // One step per report, however fast the arrow repeats.
   gui.Bind(kMainWindow, "调节器_喊话1", EventKind::Changed,
            [p](const plat::Event& e) { StepShoutInterval(*p, e.op > 0 ? 1 : e.op < 0 ? -1 : 0); });

@@ -104,6 +104,8 @@ class Program {
   uint64_t llKeyboardHook = 0;     // 0 when none
   bool autofirePaused = false;     // list mode waits while the game's chat input is open
   bool chatTestQueued = false;     // a deferred chat-open test is posted and not yet begun
+  bool autofireListRunning = false;
+  uint32_t autofireListRun = 0;    // counts the starts of list mode
   bool shoutLoopRunning = false;   // loop-mode shouting runs
   bool shoutLoopOnStack = false;   // a RunShoutLoop call has not returned yet
 
