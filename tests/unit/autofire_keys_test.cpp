@@ -239,6 +239,29 @@ TEST_F(AutofireKeysTest, EnterOpensThePauseAndEnterAgainEndsIt) {
   EXPECT_EQ(dedicated, "50 100 150 200 250 300 350 400 450 500 ");
 }
 
+TEST_F(AutofireKeysTest, TheHookOnlyAsksForTheChatTestAndReturnsAtOnce) {
+  ListKeys({A});
+  gui.SetChecked(kMainWindow, "选择框_连发3", true);
+  world.desktop.PaintClient(game, 93, 405, 0xFFFFFF);
+  Start("10");
+  world.input.keyDown[Enter] = true;  // Enter is down while the next key event comes
+  plat::HookCall c;
+  c.wParam = plat::kWmKeyUp;
+  c.vk = Enter;
+  const int64_t t0 = world.core.nowUs;
+  const int pumps = world.core.pumpCount;
+  EXPECT_EQ(LowLevelKeyHook(prog, c), 0);
+  EXPECT_EQ(world.core.nowUs, t0);  // no wait, no message processed inside the hook
+  EXPECT_EQ(world.core.pumpCount, pumps);
+  EXPECT_TRUE(prog.chatTestQueued);
+  EXPECT_FALSE(prog.autofirePaused);
+  LowLevelKeyHook(prog, c);  // a second event while one test is queued adds none
+  world.input.keyDown[Enter] = false;
+  world.RunForMs(150);
+  EXPECT_TRUE(prog.autofirePaused);
+  EXPECT_FALSE(prog.chatTestQueued);
+}
+
 TEST_F(AutofireKeysTest, NoChatTestWithoutTheBoxOrWithAnotherWindowInFront) {
   ListKeys({A});
   world.desktop.PaintClient(game, 93, 405, 0xFFFFFF);

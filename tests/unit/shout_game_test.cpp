@@ -85,6 +85,8 @@ TEST_F(ShoutGameTest, LoopPassPressesTheTenKeysWithTheIntervalAfterEach) {
   gui.SetText(kMainWindow, "编辑框_喊话按键3", "无");  // skipped, its wait still follows
   gui.SetText(kMainWindow, "编辑框_喊话按键0", "F1键");
   const int64_t t0 = world.NowMs();
+  // Changed while the first key is down: that key still comes up, the new one is for later.
+  world.AtMs(t0 + 5, [this] { gui.SetText(kMainWindow, "编辑框_喊话按键1", "F2键"); });
   ClickAt(t0 + 5000);  // stop during the first pass: the pass ends first
   gui.Click(kMainWindow, "按钮_喊话1");
   // The click's handler returns only when the loop has ended.
@@ -93,7 +95,7 @@ TEST_F(ShoutGameTest, LoopPassPressesTheTenKeysWithTheIntervalAfterEach) {
   EXPECT_EQ(Downs(t0), "97@0 98@4010 100@12020 101@16030 102@20040 103@24050 104@28060 105@32070 112@36080");
   // Each key goes up 10 ms after it went down.
   ASSERT_EQ(world.input.injected.size(), 18u);
-  EXPECT_EQ(world.input.injected[1].vk, 97u);
+  EXPECT_EQ(world.input.injected[1].vk, 97u);  // the key that went down, not the field's new one
   EXPECT_EQ(world.input.injected[1].atUs - world.input.injected[0].atUs, 10000);
   EXPECT_FALSE(prog.shoutLoopOnStack);
 }
