@@ -210,6 +210,12 @@ void Gui::CreateControl(Window& w, Control& c) {
     case Kind::Radio:
       if (c.checked) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
       break;
+    case Kind::Spin:
+      // A range that grows upwards, so the up arrow reports a positive step (the default
+      // range runs the other way); the position itself is never used.
+      SendMessageW(c.hwnd, UDM_SETRANGE32, WPARAM(-100), LPARAM(100));
+      SendMessageW(c.hwnd, UDM_SETPOS32, 0, 0);
+      break;
     case Kind::ListView: {
       ListView_SetExtendedListViewStyle(c.hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER |
                                                     ((d.flags & plat::kCheckBoxes) ? LVS_EX_CHECKBOXES : 0));
@@ -482,6 +488,7 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         }
       } else if (c.def.kind == Kind::Spin && nh->code == UDN_DELTAPOS && !muted_) {
         Raise(EventKind::Changed, win, node.ctl, 0, 0, 0, reinterpret_cast<NMUPDOWN*>(l)->iDelta);
+        result = 1;  // the position stays in the middle of the range: the arrows never stop
       }
       return true;
     }

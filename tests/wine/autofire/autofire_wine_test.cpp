@@ -170,6 +170,22 @@ TEST_F(AutofireWine, TheOpenChatPausesListMode) {
   program_->Click("选择框_连发3");
 }
 
+TEST_F(AutofireWine, TheSpinStepsTheShoutIntervalOneSecondAtATime) {
+  ASSERT_TRUE(program_->SetText("编辑框_喊话1", "4"));
+  HWND spin = program_->Control("调节器_喊话1");
+  ASSERT_TRUE(spin);
+  RECT rc;
+  GetClientRect(spin, &rc);
+  auto press = [&](int y) {
+    PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, y));
+    PostMessageW(spin, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, y));
+  };
+  press(2);  // the up arrow
+  EXPECT_TRUE(program_->WaitForText("编辑框_喊话1", "5", 3000)) << Printable(program_->Text("编辑框_喊话1"));
+  press(rc.bottom - 3);  // the down arrow
+  EXPECT_TRUE(program_->WaitForText("编辑框_喊话1", "4", 3000)) << Printable(program_->Text("编辑框_喊话1"));
+}
+
 TEST_F(AutofireWine, TimerModeShoutTypesTheRepeatCommandAndEnter) {
   ASSERT_TRUE(program_->SetText("编辑框_喊话1", "0.5"));
   program_->Click("按钮_喊话1");

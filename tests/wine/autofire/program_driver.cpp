@@ -38,9 +38,8 @@ struct Search {
 }  // namespace
 
 bool ProgramDriver::Start() {
-  wchar_t base[MAX_PATH];
-  GetTempPathW(MAX_PATH, base);
-  folder = std::wstring(base) + L"zelqa-autofire-" + std::to_wstring(GetCurrentProcessId());
+  // Inside the test's temporary folder, which goes when the test program ends.
+  folder = Wide(wine_test::TempDir()) + L"\\program";
   CreateDirectoryW(folder.c_str(), nullptr);
   const std::wstring exe = folder + L"\\ZelqaDNFRavik.exe";
   if (!CopyFileW(Wide(wine_test::WindowsPath(ZELQA_EXE_PATH)).c_str(), exe.c_str(), FALSE)) return false;
