@@ -1,9 +1,12 @@
 #include "frame/bindings.h"
 
 #include "automation/autofire.h"
+#include "automation/fashion_sets.h"
 #include "automation/game_watch.h"
 #include "automation/key_capture.h"
+#include "automation/outfit_switching.h"
 #include "automation/shout.h"
+#include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/startup.h"
@@ -20,6 +23,9 @@ void BindAllHandlers(Program& prog) {
   BindTrayAndDialogs(prog);
   BindGameWatch(prog);
   BindKeyCaptureFields(prog);
+  BindSuitEditors(prog);
+  BindOutfitSwitching(prog);
+  BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program object: everything the program keeps for the whole process, reached by
 // every handler through one context.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "frame/impl_settings.h"
 #include "online/text_codec.h"
 #include "online/web_client.h"
+#include "platform/picture.h"
 #include "platform/platform.h"
 
 // Shared with the precise delay's worker thread; three 32-bit fields in this order.
@@ -84,7 +86,9 @@ class Program {
   // Further program-wide values, each written by the feature that owns it.
   std::string macAddress, macAddressRaw;
   std::string accountName = "Zelqa";
-  std::string gameSnapshot;
+  plat::Picture gameSnapshot;  // the last open step's picture of the game (suits, fashion sets)
+  // Smart outfit mode: the colour of each bag slot, indexed by its code (11..48).
+  std::array<plat::Colour, 49> slotBaselines{};
   std::string osArchitecture;
   BoundGame game;
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/picture.h"
+
 // <windows.h> may come first in a file: its A/W macros must not rename these methods.
 #undef FindWindow
 #undef FindWindowEx
@@ -80,6 +82,10 @@ class Desktop {
   // GetPixel of the whole screen's DC (0x00BBGGRR; kClrInvalid outside the screen).
   virtual uint32_t ScreenPixel(int32_t x, int32_t y) = 0;
   virtual Point CursorPos() = 0;  // GetCursorPos
+  // What the screen shows inside r, scaled to width x height with its colours unaltered
+  // when r already has that size; parts off the screen read black. Empty when r is empty
+  // or the screen cannot be read.
+  virtual Picture CaptureScreen(const Rect& r, int width, int height) = 0;
 };
 
 }  // namespace plat

@@ -18,7 +18,7 @@ enum class Border { None, Fixed, Sizable };
 
 // Optional style bits of a control.
 enum ControlFlags : unsigned {
-  kMultiline = 1u << 0,   // edit box
+  kMultiline = 1u << 0,   // edit box; a label: long lines wrap
   kReadOnly = 1u << 1,    // edit box
   kDropList = 1u << 2,    // combo box without edit part
   kHandCursor = 1u << 3,  // label or picture acting as a link

@@ -1065,6 +1065,83 @@ def tray_icon():
     return cv
 
 
+# ---------------------------------------------------------------- markers
+
+# The suit and fashion actions look for these in a snapshot of the game to tell whether its
+# inventory or its dress-up window is open. Only a marker's first column is searched, with
+# exact colours: that edge is a gradient of 22 different colours, none shared by the two.
+MARKER_W, MARKER_H = 27, 22
+
+
+def marker_frame(edge_top, edge_bottom, face_top, face_bottom):
+    cv = Canvas(MARKER_W, MARKER_H)
+    w, h = MARKER_W, MARKER_H
+    for y in range(h):
+        t = y / (h - 1)
+        # Strictly falling in every channel, so no colour of the edge repeats.
+        cv.put(0, y, (edge_top[0] - 4 * y, edge_top[1] - 3 * y, edge_top[2] - 2 * y))
+        face = tuple(int(round(v)) for v in mix(face_top, face_bottom, t))
+        for x in range(1, w):
+            cv.put(x, y, face)
+        cv.put(w - 1, y, tuple(int(round(v)) for v in mix(edge_bottom, (0, 0, 0), 0.3)))
+    for x in range(1, w):
+        cv.put(x, 0, tuple(int(round(v)) for v in mix(edge_top, (255, 255, 255), 0.25)))
+        cv.put(x, h - 1, edge_bottom)
+    return cv
+
+
+def marker_dot(cv, x, y, c):
+    if 0 < x < MARKER_W - 1 and 0 < y < MARKER_H - 1:
+        cv.put(x, y, c)
+
+
+def marker_inventory():
+    cv = marker_frame((236, 196, 120), (60, 42, 24), (112, 82, 48), (64, 44, 26))
+    gold, shade, strap, shine = (250, 214, 120), (170, 128, 64), (96, 64, 32), (255, 244, 200)
+    # A bag: rounded body, a flap seam and a handle.
+    for y in range(8, 19):
+        for x in range(7, 20):
+            if not ((y in (8, 18)) and (x in (7, 19))):
+                marker_dot(cv, x, y, gold if y < 13 else shade)
+    for x in range(7, 20):
+        marker_dot(cv, x, 12, strap)
+    for x in range(11, 16):
+        marker_dot(cv, x, 4, strap)
+    for y in range(4, 8):
+        marker_dot(cv, 10, y, strap)
+        marker_dot(cv, 16, y, strap)
+    marker_dot(cv, 13, 13, shine)
+    marker_dot(cv, 13, 14, shine)
+    return cv
+
+
+def marker_dressup():
+    cv = marker_frame((210, 150, 250), (40, 24, 70), (92, 56, 140), (44, 26, 80))
+    silk, fold, hook = (240, 200, 255), (186, 130, 226), (255, 236, 150)
+    # A shirt on a hanger.
+    for y in range(3, 6):
+        marker_dot(cv, 13, y, hook)
+    marker_dot(cv, 14, 3, hook)
+    for i in range(6):
+        marker_dot(cv, 13 - i, 6 + i // 2, hook)
+        marker_dot(cv, 13 + i, 6 + i // 2, hook)
+    for y in range(9, 19):
+        half = 3 if y > 11 else 7 - (y - 9)
+        for x in range(13 - half - 2, 13 + half + 3):
+            marker_dot(cv, x, y, fold if x == 13 or (y == 9 and abs(x - 13) < 2) else silk)
+    return cv
+
+
+def check_markers(markers):
+    edges = []
+    for cv in markers:
+        px = cv.pixels8()
+        edge = [px[y * cv.w][:3] for y in range(cv.h)]
+        assert len(set(edge)) == cv.h, 'a marker edge repeats a colour'
+        edges.append(set(edge))
+    assert not edges[0] & edges[1], 'the two markers share an edge colour'
+
+
 # ---------------------------------------------------------------- all of it
 
 def build():
@@ -1090,6 +1167,10 @@ def build():
         out['btn_save%s.bmp' % suffix] = bmp_bytes(big_button(bg, 38, 438, 154, 42, 'save', state))
         out['btn_launch%s.bmp' % suffix] = bmp_bytes(big_button(bg, 612, 447, 157, 45, 'launch', state))
     out['app.ico'] = ico_bytes([emblem_image(s) for s in (16, 32, 48)])
+    markers = {'marker_inventory.bmp': marker_inventory(), 'marker_dressup.bmp': marker_dressup()}
+    check_markers(list(markers.values()))
+    for name, cv in markers.items():
+        out[name] = bmp_bytes(cv)
     return out
 
 

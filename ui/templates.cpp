@@ -4,6 +4,7 @@
 
 #include "frame/impl_settings.h"
 #include "ui/key_fields.h"
+#include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
 
@@ -131,11 +132,12 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.push_back(Ctl(Kind::Group, "分组框_窗口化", 20, 110, 500, 83, "自定义分辩率", T, 1));
   c.push_back(Ctl(Kind::Group, "分组框_推荐", 20, 196, 500, 70, "推荐分辨率", T, 1));
 
-  // Start/stop buttons of the switchable features; their captions are the run flags.
-  c.push_back(Ctl(Kind::Button, "按钮_开启换装", 410, 250, 110, 28, "启动换装", T, 4));
-  c.push_back(Ctl(Kind::Button, "按钮_时装", 410, 250, 110, 28, "启动换装", T, 5));
+  // The feature pages, each with its start/stop button (its caption is the run flag).
   AddAutofirePage(w);
   AddShoutGroup(w);
+  AddOutfitPage(w);
+  AddFashionPage(w);
+  AddUnequipGroup(w);
 
   // Bottom strip.
   c.push_back(Label("透明标签7", 45, 403, 42, 28, "游 戏\r\n窗 口："));
@@ -178,8 +180,8 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   w.menus.push_back({"托盘菜单",
                      {"打开主界面", "", "修复方案保存", "清空服务器方案", "清除所有控制快捷键", "", "访问专区",
                       "提交BUG", "", "关于", "退出"}});
-  w.menus.push_back({"换装菜单", {}});
-  w.menus.push_back({"时装菜单", {}});
+  w.menus.push_back({"换装菜单", {"删除", "全部删除"}});
+  w.menus.push_back({"时装菜单", {"清空"}});
   return w;
 }
 

@@ -345,4 +345,18 @@ uint32_t Desktop::ScreenPixel(int32_t x, int32_t y) {
   return it == desktopPixels.end() ? desktopColour : it->second;
 }
 
+plat::Picture Desktop::CaptureScreen(const plat::Rect& r, int width, int height) {
+  ++captures;
+  const int sw = r.right - r.left, sh = r.bottom - r.top;
+  if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0) return {};
+  plat::Picture pic(width, height);
+  // Nearest pixel: an unscaled capture is an exact copy.
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const uint32_t c = ScreenPixel(r.left + int(int64_t(x) * sw / width), r.top + int(int64_t(y) * sh / height));
+      pic.Set(x, y, c == plat::kClrInvalid ? 0 : c);
+    }
+  return pic;
+}
+
 }  // namespace sim

@@ -77,6 +77,7 @@ class Desktop : public plat::Desktop {
                           uint32_t timeoutMs, int64_t& result) override;
   uint32_t ScreenPixel(int32_t x, int32_t y) override;
   plat::Point CursorPos() override { return cursor; }
+  plat::Picture CaptureScreen(const plat::Rect& r, int width, int height) override;
 
   // --- for tests ---
   // A new window of another program, on top of the z-order; returns its handle.
@@ -91,6 +92,7 @@ class Desktop : public plat::Desktop {
   // Keys reach the foreground window of another program through here.
   void DeliverInput(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam);
 
+  int captures = 0;           // CaptureScreen calls
   std::vector<Delivered> log;  // everything every window of another program received
   uint64_t foreground = 0;
   plat::Point cursor{};

@@ -225,7 +225,9 @@ void Gui::CreateControl(Window& w, Control& c) {
         std::wstring title = i < d.items.size() ? Wide(d.items[i]) : std::wstring();
         LVCOLUMNW col{};
         col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
-        col.cx = width;
+        // Never narrower than the title: many columns scroll rather than show none.
+        const int titleWidth = int(SendMessageW(c.hwnd, LVM_GETSTRINGWIDTHW, 0, LPARAM(title.c_str()))) + 16;
+        col.cx = width > titleWidth ? width : titleWidth;
         col.pszText = title.data();
         col.iSubItem = int(i);
         SendMessageW(c.hwnd, LVM_INSERTCOLUMNW, i, LPARAM(&col));

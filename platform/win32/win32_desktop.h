@@ -3,6 +3,7 @@
 // as GBK bytes whatever the system's code page (wide calls, converted with code page 936);
 // messages go through the A functions, so character bytes reach the game as they are.
 #include "platform/desktop.h"
+#include "platform/win32/win32_capture.h"
 #include "platform/win32/win32_names.h"
 
 namespace win32 {
@@ -38,6 +39,9 @@ class Desktop : public plat::Desktop {
                           uint32_t timeoutMs, int64_t& result) override;
   uint32_t ScreenPixel(int32_t x, int32_t y) override;
   plat::Point CursorPos() override;
+  plat::Picture CaptureScreen(const plat::Rect& r, int width, int height) override {
+    return CaptureScreenRect(r, width, height);
+  }
 };
 
 }  // namespace win32

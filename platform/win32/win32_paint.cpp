@@ -205,7 +205,10 @@ void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
   SetTextColor(cv.dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
   UINT flags = DT_NOPREFIX;
   if (c.def.flags & plat::kCentre) flags |= DT_CENTER;
-  if (text.find(L'\n') == std::wstring::npos) {
+  if (c.def.flags & plat::kMultiline) {
+    // A text that wraps within its label, from the top.
+    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_WORDBREAK | DT_TOP);
+  } else if (text.find(L'\n') == std::wstring::npos) {
     // One line sits in the middle of its label.
     DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_SINGLELINE | DT_VCENTER);
   } else {

@@ -88,8 +88,10 @@ TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
       // Auto-fire and shout: their toggles start and stop for real and then show it.
       {3, "按钮_按键", "关闭按键功能", "开启按键功能", -1, 0},
       {4, "按钮_喊话1", "停止喊话", "开始喊话", -1, 0},
-      {5, "按钮_开启换装", "启动换装", "停止换装", -1, kLabelColour},
-      {6, "按钮_时装", "启动换装", "停止换装", -1, kLabelColour},
+      // Outfit and fashion switching take the stop caption and stop (their lists are empty,
+      // so the start caption started nothing): both read the start caption again.
+      {5, "按钮_开启换装", "启动换装", "启动换装", -1, kLabelColour},
+      {6, "按钮_时装", "启动换装", "启动换装", -1, kLabelColour},
       {7, nullptr, nullptr, nullptr, 6, kLabelColour},
   };
   for (const auto& c : cases) {

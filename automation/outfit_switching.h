@@ -1,0 +1,31 @@
+#pragma once
+// Outfit switching (suit hotkeys that put a suit on through the game's inventory) and the
+// one-click unequip of page 强化脱装.
+#include "platform/templates.h"
+
+class Program;
+
+// Start or stop by the caption of 按钮_开启换装; on start one hotkey for each of the
+// first ten suit rows.
+void ToggleOutfitSwitching(Program& prog);
+// The action of suit row r (the row hotkeys' callback).
+void RunSuit(Program& prog, int row);
+void OpenInventory(Program& prog);
+void CloseInventory(Program& prog);
+void ClickSuitItem(Program& prog, int row, int column);
+// Smart mode: the colours of all 32 bag slots in a fresh snapshot.
+void RecordSlotBaseline(Program& prog);
+plat::Colour SlotBaseline(Program& prog, int code);
+plat::Colour SlotCurrentColour(Program& prog, int code);
+
+// Start, or stop a running sequence, by the caption of 按钮_脱装.
+void ToggleUnequip(Program& prog);
+void RunUnequipClicks(Program& prog);
+
+// The suit list has changed: while switching is on, its row hotkeys follow the rows.
+void SuitListChanged(Program& prog);
+
+// Smart mode gives up on a slot whose colour stays after this many extra clicks.
+inline constexpr int kSmartRetryLimit = 5;
+
+void BindOutfitSwitching(Program& prog);

@@ -1,0 +1,18 @@
+#pragma once
+// Rows of the suit and fashion-set list views: cells by number.
+#include <string>
+#include <vector>
+
+class Program;
+
+inline constexpr const char* kSuitList = "超级列表框_换装";
+inline constexpr const char* kFashionList = "超级列表框_时装";
+inline constexpr int kSuitCells = 15;     // name, hotkey, note, items 1-12
+inline constexpr int kFashionCells = 12;  // name, hotkey, note, slots 1-9
+inline constexpr int kFirstItemCell = 3;
+
+// The cells of a row, padded with empty cells to `cells`; all empty for a row that is not there.
+std::vector<std::string> RowCells(Program& prog, const std::string& list, int row, int cells);
+// One cell; "" past the row's end or for a row that is not there.
+std::string RowCell(Program& prog, const std::string& list, int row, int cell);
+void AppendRow(Program& prog, const std::string& list, const std::vector<std::string>& cells);

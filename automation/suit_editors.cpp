@@ -1,0 +1,175 @@
+#include "automation/suit_editors.h"
+
+#include <vector>
+
+#include "automation/fashion_sets.h"
+#include "automation/outfit_switching.h"
+#include "automation/set_lists.h"
+#include "frame/program.h"
+#include "ui/outfit_pages.h"
+#include "ui/templates.h"
+
+using plat::EventKind;
+
+namespace {
+
+// What tells the two editors apart.
+struct Editor {
+  const char* list;
+  int items;  // slot boxes and item cells
+  const char* panel;
+  const char* name;
+  const char* hotkey;
+  const char* note;
+  const char* windowKey;
+  const char* slotBox;  // followed by 1..items
+  const char* helpLabel;
+  void (*listChanged)(Program&);
+};
+
+const Editor kSuit = {kSuitList,        12,           "外形框_换装",    "编辑框_换装名",
+                      "编辑框_换装键",  "编辑框_换装备注", "编辑框_换装键1", "组合框_换装",
+                      "透明标签_换装说明", SuitListChanged};
+const Editor kFashion = {kFashionList,      9,            "外形框_时装",    "编辑框_时装名",
+                         "编辑框_时装键",   "编辑框_时装备注", "编辑框_时装键1", "组合框_时装",
+                         "透明标签_时装说明", FashionListChanged};
+
+constexpr const char* kWarning = "警告！";
+// Cells are stored joined by "|": a cell holding one would split into two.
+constexpr const char* kNoBarMessage = "套装名称、热键、备注和格子中不能含有“|”";
+
+std::string Text(Program& prog, const std::string& ctl) { return prog.gui.GetText(kMainWindow, ctl); }
+void SetText(Program& prog, const std::string& ctl, const std::string& text) {
+  prog.gui.SetText(kMainWindow, ctl, text);
+}
+std::string SlotBox(const Editor& e, int n) { return e.slotBox + std::to_string(n); }
+
+void ShowEditor(Program& prog, const Editor& e) { prog.gui.SetVisible(kMainWindow, e.panel, true); }
+
+void AddRow(Program& prog, const Editor& e) {
+  const std::string name = Text(prog, e.name);
+  const std::string hotkey = Text(prog, e.hotkey);
+  const std::string note = Text(prog, e.note);
+  std::vector<std::string> cells = {name, hotkey, note};
+  for (int n = 1; n <= e.items; ++n) cells.push_back(Text(prog, SlotBox(e, n)));
+  bool bar = false;
+  for (const auto& cell : cells) bar = bar || cell.find('|') != std::string::npos;
+
+  if (hotkey.empty()) {
+    prog.gui.MessageBox("请先设定快捷热键", kWarning, plat::kMbOk);
+  } else if (cells[kFirstItemCell].empty()) {
+    prog.gui.MessageBox("请先选定背包换装格子号", kWarning, plat::kMbOk);
+  } else if (bar) {
+    prog.gui.MessageBox(kNoBarMessage, kWarning, plat::kMbOk);
+  } else {
+    AppendRow(prog, e.list, cells);
+    SetText(prog, e.name, NextSetName(name));
+    e.listChanged(prog);
+  }
+  prog.gui.SetVisible(kMainWindow, e.panel, false);
+}
+
+void CancelEditor(Program& prog, const Editor& e) {
+  SetText(prog, e.windowKey, "");
+  prog.gui.SetVisible(kMainWindow, e.panel, false);
+}
+
+void CopyRowToEditor(Program& prog, const Editor& e, const std::string& help) {
+  const int r = prog.gui.GetListSel(kMainWindow, e.list);
+  const std::vector<std::string> cells = RowCells(prog, e.list, r, kFirstItemCell + e.items);
+  if (cells[0].empty()) {
+    SetText(prog, e.helpLabel, help);
+    return;
+  }
+  std::string summary = cells[0] + "--" + cells[1] + "--" + cells[2] + "\r\n";
+  for (int n = 0; n < e.items; ++n) summary += (n ? "｜" : "") + cells[size_t(kFirstItemCell + n)];
+  SetText(prog, e.helpLabel, summary);
+  SetText(prog, e.name, "(复制)" + cells[0]);
+  for (int n = 1; n <= e.items; ++n) SetText(prog, SlotBox(e, n), cells[size_t(kFirstItemCell + n - 1)]);
+  SetText(prog, e.hotkey, cells[1]);
+  SetText(prog, e.note, cells[2]);
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::string NextSetName(const std::string& name) {
+  // GBK trail bytes are never ASCII digits, so the trailing digits are a number of their own.
+  size_t start = name.size();
+  while (start > 0 && IsDigit(name[start - 1])) --start;
+  if (start == name.size()) return name;
+  std::string next = name;
+  size_t i = next.size();
+  while (i > start) {
+    --i;
+    if (next[i] != '9') {
+      ++next[i];
+      return next;
+    }
+    next[i] = '0';
+  }
+  // All nines: one digit more.
+  return next.substr(0, start) + '1' + next.substr(start);
+}
+
+std::string SuitHelpText() {
+  return outfit_text::Joined(outfit_text::kSuitHelp1, outfit_text::kSuitHelp2, std::string(31, ' '));
+}
+std::string FashionHelpText() {
+  return outfit_text::Joined(outfit_text::kFashionHelp1, outfit_text::kFashionHelp2, std::string(31, ' '));
+}
+
+void ShowSuitEditor(Program& prog) { ShowEditor(prog, kSuit); }
+void AddSuitRow(Program& prog) { AddRow(prog, kSuit); }
+void CancelSuitEditor(Program& prog) { CancelEditor(prog, kSuit); }
+void CopySuitRowToEditor(Program& prog) { CopyRowToEditor(prog, kSuit, SuitHelpText()); }
+void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, "换装菜单", false); }
+
+void DeleteSuitRow(Program& prog) {
+  const int r = prog.gui.GetListSel(kMainWindow, kSuitList);
+  if (r < 0) return;
+  prog.gui.ListRemove(kMainWindow, kSuitList, r);
+  SuitListChanged(prog);
+}
+
+void DeleteAllSuitRows(Program& prog) {
+  prog.gui.ListClear(kMainWindow, kSuitList);
+  SuitListChanged(prog);
+}
+
+void ShowFashionEditor(Program& prog) { ShowEditor(prog, kFashion); }
+void AddFashionSetRow(Program& prog) { AddRow(prog, kFashion); }
+void CancelFashionEditor(Program& prog) { CancelEditor(prog, kFashion); }
+void CopyFashionRowToEditor(Program& prog) { CopyRowToEditor(prog, kFashion, FashionHelpText()); }
+void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, "时装菜单", false); }
+
+void ClearFashionRows(Program& prog) {
+  prog.gui.ListClear(kMainWindow, kFashionList);
+  FashionListChanged(prog);
+}
+
+void BindSuitEditors(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  auto on = [&](const char* ctl, EventKind kind, void (*fn)(Program&)) {
+    gui.Bind(kMainWindow, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
+  };
+  on("按钮_换装1", EventKind::Click, ShowSuitEditor);
+  on("按钮_换装", EventKind::Click, AddSuitRow);
+  on("按钮_换装2", EventKind::Click, CancelSuitEditor);
+  on(kSuitList, EventKind::Click, CopySuitRowToEditor);
+  on(kSuitList, EventKind::RightUp, ShowSuitListMenu);
+  gui.Bind(kMainWindow, "换装菜单", EventKind::MenuItem, [p](const plat::Event& e) {
+    if (e.op == 1) DeleteSuitRow(*p);
+    if (e.op == 2) DeleteAllSuitRows(*p);
+  });
+  on("按钮_时装3", EventKind::Click, ShowFashionEditor);
+  on("按钮_时装1", EventKind::Click, AddFashionSetRow);
+  on("按钮_时装2", EventKind::Click, CancelFashionEditor);
+  on(kFashionList, EventKind::Click, CopyFashionRowToEditor);
+  on(kFashionList, EventKind::RightUp, ShowFashionListMenu);
+  gui.Bind(kMainWindow, "时装菜单", EventKind::MenuItem, [p](const plat::Event& e) {
+    if (e.op == 1) ClearFashionRows(*p);
+  });
+}

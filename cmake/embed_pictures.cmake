@@ -1,0 +1,21 @@
+# Pictures whose pixels the program logic reads itself (not only shows) are carried as bytes:
+# zelqa_embed_pictures(<target> <header> <picture>:<symbol> ...) writes one source file holding
+# ui/pictures/<picture>.bmp as `const unsigned char <symbol>[]` and adds it to the target.
+function(zelqa_embed_pictures target header)
+  set(src "// Generated from ui/pictures by the build; do not edit.\n#include \"${header}\"\n")
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE ":" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 symbol)
+    set(path "${PROJECT_SOURCE_DIR}/ui/pictures/${name}.bmp")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${path}")
+    file(READ "${path}" hex HEX)
+    string(LENGTH "${hex}" digits)
+    math(EXPR size "${digits} / 2")
+    string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+    string(APPEND src "const unsigned char ${symbol}[${size}] = {${bytes}};\n")
+  endforeach()
+  set(out "${CMAKE_BINARY_DIR}/generated/${target}_pictures.cpp")
+  file(GENERATE OUTPUT "${out}" CONTENT "${src}")
+  target_sources(${target} PRIVATE "${out}")
+endfunction()
