@@ -21,14 +21,14 @@ void KeybdOne(plat::Platform& p, uint32_t key, bool up, bool extended) {
   const uint32_t scan = p.input->MapVirtualKey(key, 0);
   uint32_t flags = extended ? uint32_t(plat::kKeyExtended) : 0u;
   if (up) flags |= plat::kKeyUp;
-  p.input->KeybdEvent(uint8_t(key), uint8_t(scan), flags, 0);
+  p.input->KeybdEvent(uint8_t(key), uint8_t(scan), flags, kOwnInputTag);
 }
 
 void SendInputOne(plat::Platform& p, uint32_t key, bool up, bool extended) {
   const uint32_t scan = p.input->MapVirtualKey(key, 0);
   uint32_t flags = extended ? uint32_t(plat::kKeyExtended) : 0u;
   if (up) flags |= plat::kKeyUp;
-  p.input->SendKeyInput(uint16_t(key), uint16_t(scan), flags, p.input->TickCount(), 0);
+  p.input->SendKeyInput(uint16_t(key), uint16_t(scan), flags, p.input->TickCount(), kOwnInputTag);
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace plat {
 struct Platform;
 }
 
+// The extra information every key the program injects carries, so that the program's own
+// low-level keyboard hook can tell them from the user's keys.
+inline constexpr uint64_t kOwnInputTag = 0x5A4C5141;  // "ZLQA"
+
 // Key press modes: 3 down only, 4 up only, anything else a quick press; 5 or more then
 // also holds the key down for that many milliseconds.
 enum KeyMode : int32_t { kKeyPress = 0, kKeyDownOnly = 3, kKeyUpOnly = 4 };

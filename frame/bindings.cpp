@@ -1,9 +1,11 @@
 #include "frame/bindings.h"
 
+#include "automation/autofire.h"
 #include "automation/fashion_sets.h"
 #include "automation/game_watch.h"
 #include "automation/key_capture.h"
 #include "automation/outfit_switching.h"
+#include "automation/shout.h"
 #include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
@@ -24,4 +26,6 @@ void BindAllHandlers(Program& prog) {
   BindSuitEditors(prog);
   BindOutfitSwitching(prog);
   BindFashionSets(prog);
+  BindAutofire(prog);
+  BindShout(prog);
 }

@@ -23,10 +23,16 @@ struct DelayRecord {
   uint32_t message = 0;
 };
 
+// One ticked row of the auto-fire list while list mode runs.
 struct AutofireKey {
-  unsigned vk = 0;
-  bool down = false;
+  int32_t vk = 0;
+  int32_t held = 0;     // 1 while the user holds the key down
+  int32_t sending = 0;  // 1 while a tick injects this key's key-up
 };
+
+class Program;
+// A subscriber of the low-level keyboard hook: (virtual-key code, key message) -> nonzero swallows.
+using LlKeyboardSubscriber = int (*)(Program&, uint32_t vk, uint32_t message);
 
 struct HoverRecord {
   std::string window, control;
@@ -70,7 +76,7 @@ class Program {
   int hotkeyCount = 0;
   std::vector<std::unique_ptr<AutofireKey>> autofireKeys;
   int autofireKeyCount = 0;
-  std::vector<std::function<void(int, unsigned)>> llKeyboardSubscribers;
+  std::vector<LlKeyboardSubscriber> llKeyboardSubscribers;
   std::unique_ptr<DelayRecord> pendingDelay;
   std::vector<std::unique_ptr<HoverRecord>> hoverTable;
   std::vector<KeyboardSubscriber> keyboardSubscribers;  // InputHooks' lists
@@ -97,6 +103,15 @@ class Program {
 
   // The game lists' rows keep their window here (row n of 列表框_进程 / 列表框_进程1).
   std::vector<uint64_t> gameListWindows, chatListWindows;
+
+  // Key auto-fire and chat auto-shout.
+  uint64_t llKeyboardHook = 0;     // 0 when none
+  bool autofirePaused = false;     // list mode waits while the game's chat input is open
+  bool chatTestQueued = false;     // a deferred chat-open test is posted and not yet begun
+  bool autofireListRunning = false;
+  uint32_t autofireListRun = 0;    // counts the starts of list mode
+  bool shoutLoopRunning = false;   // loop-mode shouting runs
+  bool shoutLoopOnStack = false;   // a RunShoutLoop call has not returned yet
 
   // Frame state.
   bool globalsLive = false;

@@ -21,7 +21,7 @@ enum class EventKind {
   Timer,        // a timer control ticked
   Tray,         // op: 1 left up, 2 left double click, 3 right up
   MenuItem,     // control = menu name, op = item number from 1 (separators not counted)
-  Changed,      // edit text changed
+  Changed,      // edit text changed; a spin control's arrow: op = 1 up, -1 down
   SelChanged,   // list or combo selection changed
   DropDown,     // combo list opens
   Closing,      // window is about to close
@@ -96,9 +96,15 @@ class Gui {
   virtual void ListClear(const std::string& win, const std::string& ctl) = 0;
   virtual int GetListSel(const std::string& win, const std::string& ctl) = 0;
   virtual void SetListSel(const std::string& win, const std::string& ctl, int index) = 0;
+  // Row check boxes of a list view made with kCheckBoxes; a new row starts unticked.
+  virtual bool GetListChecked(const std::string& win, const std::string& ctl, int index) = 0;
+  virtual void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) = 0;
 
   // Handle every pending window message once.
   virtual void ProcessMessages() = 0;
+  // Queues a call for the GUI thread as a message posted to the program's own window: it
+  // runs the next time pending messages are processed, never inside the caller.
+  virtual void PostCall(std::function<void()> call) = 0;
   // Runs until no program window is left.
   virtual void RunMessageLoop() = 0;
   // The runtime's end: destroys the windows, runs the exit routine once, ends the process.

@@ -25,6 +25,7 @@ enum ControlFlags : unsigned {
   kNumber = 1u << 4,      // edit box accepting digits only
   kCentre = 1u << 5,      // centred text
   kBold = 1u << 6,        // bold text
+  kCheckBoxes = 1u << 7,  // list view with a check box per row
 };
 
 struct ControlDef {
@@ -38,6 +39,7 @@ struct ControlDef {
   std::string picture;         // picture resource name
   bool visible = true;
   bool enabled = true;
+  bool checked = false;        // check box ticked / radio button selected in the template
   std::vector<std::string> items;  // list, combo and tab captions; list-view column titles
   unsigned flags = 0;
   int interval = 0;            // timer interval in ms (0 = stopped)

@@ -5,6 +5,8 @@
 #include "frame/impl_settings.h"
 #include "ui/key_fields.h"
 #include "ui/outfit_pages.h"
+#include "ui/page_autofire.h"
+#include "ui/page_shout.h"
 
 using plat::Border;
 using plat::ControlDef;
@@ -130,9 +132,9 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.push_back(Ctl(Kind::Group, "分组框_窗口化", 20, 110, 500, 83, "自定义分辩率", T, 1));
   c.push_back(Ctl(Kind::Group, "分组框_推荐", 20, 196, 500, 70, "推荐分辨率", T, 1));
 
-  // Start/stop buttons of the switchable features; their captions are the run flags.
-  c.push_back(Ctl(Kind::Button, "按钮_按键", 410, 250, 110, 28, "开启按键功能", T, 2));
-  c.push_back(Ctl(Kind::Button, "按钮_喊话1", 410, 250, 110, 28, "开始喊话", T, 3));
+  // The feature pages, each with its start/stop button (its caption is the run flag).
+  AddAutofirePage(w);
+  AddShoutGroup(w);
   AddOutfitPage(w);
   AddFashionPage(w);
   AddUnequipGroup(w);

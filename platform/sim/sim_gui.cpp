@@ -55,12 +55,14 @@ bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool mod
     c.def = cd;
     c.text = cd.text;
     c.enabled = cd.enabled;
+    c.checked = cd.checked;
     c.visible = cd.visible;
     c.colour = cd.colour;
     c.picture = cd.picture;
     c.interval = cd.interval;
     // A list view's template items are its column titles, not rows.
     if (cd.kind != Kind::ListView) c.items = cd.items;
+    c.itemChecked.assign(c.items.size(), false);
     if (cd.kind == Kind::Combo)
       for (size_t i = 0; i < c.items.size(); ++i)
         if (c.items[i] == c.text) {
@@ -250,14 +252,18 @@ std::string Gui::ListItem(const std::string& win, const std::string& ctl, int in
   return items[index];
 }
 int Gui::ListAdd(const std::string& win, const std::string& ctl, const std::string& text) {
-  auto& items = C(win, ctl).items;
-  items.push_back(text);
-  return int(items.size()) - 1;
+  Control& c = C(win, ctl);
+  c.items.push_back(text);
+  c.itemChecked.resize(c.items.size(), false);
+  return int(c.items.size()) - 1;
 }
 void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) {
-  auto& items = C(win, ctl).items;
+  Control& c = C(win, ctl);
+  auto& items = c.items;
   if (index < 0 || index > int(items.size())) index = int(items.size());
+  c.itemChecked.resize(items.size(), false);
   items.insert(items.begin() + index, text);
+  c.itemChecked.insert(c.itemChecked.begin() + index, false);
 }
 void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) {
   auto& items = C(win, ctl).items;
@@ -267,11 +273,14 @@ void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) 
   Control& c = C(win, ctl);
   if (index < 0 || index >= int(c.items.size())) return;
   c.items.erase(c.items.begin() + index);
+  c.itemChecked.resize(c.items.size() + 1, false);
+  c.itemChecked.erase(c.itemChecked.begin() + index);
   if (c.sel >= int(c.items.size())) c.sel = int(c.items.size()) - 1;
 }
 void Gui::ListClear(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
   c.items.clear();
+  c.itemChecked.clear();
   c.sel = -1;
 }
 int Gui::GetListSel(const std::string& win, const std::string& ctl) { return C(win, ctl).sel; }
@@ -279,6 +288,16 @@ void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) 
   Control& c = C(win, ctl);
   c.sel = (index >= 0 && index < int(c.items.size())) ? index : -1;
   if (c.def.kind == Kind::Combo && c.sel >= 0) c.text = c.items[c.sel];
+}
+
+bool Gui::GetListChecked(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  return index >= 0 && index < int(c.itemChecked.size()) && c.itemChecked[index];
+}
+void Gui::SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) {
+  Control& c = C(win, ctl);
+  c.itemChecked.resize(c.items.size(), false);
+  if (index >= 0 && index < int(c.itemChecked.size())) c.itemChecked[index] = on;
 }
 
 void Gui::ProcessMessages() {
@@ -383,11 +402,11 @@ void Gui::Dispatch(const plat::Event& ev) {
 }
 
 void Gui::Fire(const plat::Event& ev) {
-  if (ev.kind == EventKind::Click && !ev.control.empty()) {
+  if ((ev.kind == EventKind::Click || ev.kind == EventKind::Changed) && !ev.control.empty()) {
     Control& c = C(ev.window, ev.control);
     if (!c.enabled) return;
-    if (c.def.kind == Kind::CheckBox) c.checked = !c.checked;
-    if (c.def.kind == Kind::Radio) SetChecked(ev.window, ev.control, true);
+    if (ev.kind == EventKind::Click && c.def.kind == Kind::CheckBox) c.checked = !c.checked;
+    if (ev.kind == EventKind::Click && c.def.kind == Kind::Radio) SetChecked(ev.window, ev.control, true);
   }
   Dispatch(ev);
   Flush();

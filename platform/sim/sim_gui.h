@@ -25,6 +25,7 @@ struct Control {
   int interval = 0;
   uint64_t timerId = 0;
   std::vector<std::string> items;
+  std::vector<bool> itemChecked;  // list-view row check boxes, one per item
   int sel = -1;
 };
 
@@ -101,8 +102,11 @@ class Gui : public plat::Gui {
   void ListClear(const std::string& win, const std::string& ctl) override;
   int GetListSel(const std::string& win, const std::string& ctl) override;
   void SetListSel(const std::string& win, const std::string& ctl, int index) override;
+  bool GetListChecked(const std::string& win, const std::string& ctl, int index) override;
+  void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) override;
 
   void ProcessMessages() override;
+  void PostCall(std::function<void()> call) override { core_.Post({}, std::move(call)); }
   void RunMessageLoop() override;
   void SetExitRoutine(std::function<void()> routine) override { exitRoutine_ = std::move(routine); }
   [[noreturn]] void EndProgram(int code) override;

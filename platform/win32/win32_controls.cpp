@@ -206,8 +206,19 @@ void Gui::CreateControl(Window& w, Control& c) {
     case Kind::ListBox:
       for (const auto& item : c.items) SendMessageW(c.hwnd, LB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
       break;
+    case Kind::CheckBox:
+    case Kind::Radio:
+      if (c.checked) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+      break;
+    case Kind::Spin:
+      // A range that grows upwards, so the up arrow reports a positive step (the default
+      // range runs the other way); the position itself is never used.
+      SendMessageW(c.hwnd, UDM_SETRANGE32, WPARAM(-100), LPARAM(100));
+      SendMessageW(c.hwnd, UDM_SETPOS32, 0, 0);
+      break;
     case Kind::ListView: {
-      ListView_SetExtendedListViewStyle(c.hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+      ListView_SetExtendedListViewStyle(c.hwnd, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER |
+                                                    ((d.flags & plat::kCheckBoxes) ? LVS_EX_CHECKBOXES : 0));
       size_t n = d.items.empty() ? 1 : d.items.size();
       int width = (d.w - GetSystemMetrics(SM_CXVSCROLL) - 4) / int(n);
       for (size_t i = 0; i < n; ++i) {
@@ -479,6 +490,7 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         }
       } else if (c.def.kind == Kind::Spin && nh->code == UDN_DELTAPOS && !muted_) {
         Raise(EventKind::Changed, win, node.ctl, 0, 0, 0, reinterpret_cast<NMUPDOWN*>(l)->iDelta);
+        result = 1;  // the position stays in the middle of the range: the arrows never stop
       }
       return true;
     }
@@ -810,6 +822,20 @@ int Gui::GetListSel(const std::string& win, const std::string& ctl) {
     default:
       return -1;
   }
+}
+
+bool Gui::GetListChecked(const std::string& win, const std::string& ctl, int index) {
+  Control& c = C(win, ctl);
+  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return false;
+  return ListView_GetCheckState(c.hwnd, index) != 0;
+}
+
+void Gui::SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) {
+  Control& c = C(win, ctl);
+  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return;
+  ++muted_;
+  ListView_SetCheckState(c.hwnd, index, on ? TRUE : FALSE);
+  --muted_;
 }
 
 void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {

@@ -36,6 +36,9 @@ LRESULT CALLBACK LabelWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   return g ? g->LabelProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
 }
 
+constexpr UINT kRunPostedCall = WM_APP + 0x31;
+constexpr const wchar_t* kCallClass = L"ZelqaCalls";
+
 const std::string kNoName;
 
 }  // namespace
@@ -68,6 +71,27 @@ void Gui::RegisterClasses() {
   wc.lpfnWndProc = LabelWndProc;
   wc.lpszClassName = kLabelClass;
   RegisterClassExW(&wc);
+  wc.lpfnWndProc = CallWndProc;
+  wc.lpszClassName = kCallClass;
+  RegisterClassExW(&wc);
+}
+
+LRESULT CALLBACK CallWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  Gui* g = Gui::Instance();
+  if (msg != kRunPostedCall || !g || g->calls_.empty()) return DefWindowProcW(h, msg, w, l);
+  // Taken off the queue before it runs: a call may post again or process messages.
+  std::function<void()> call = std::move(g->calls_.front());
+  g->calls_.pop_front();
+  if (call) call();
+  return 0;
+}
+
+void Gui::PostCall(std::function<void()> call) {
+  if (!callWindow_)
+    callWindow_ = CreateWindowExW(0, kCallClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+  calls_.push_back(std::move(call));
+  if (!callWindow_ || !PostMessageW(callWindow_, kRunPostedCall, 0, 0)) calls_.pop_back();
 }
 
 std::wstring Gui::ClassFor(const plat::WindowDef& def) {
@@ -168,6 +192,7 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
     c.index = int(i);
     c.text = c.def.text;
     c.enabled = c.def.enabled;
+    c.checked = c.def.checked;
     c.visible = c.def.visible;
     c.colour = c.def.colour;
     c.picture = c.def.picture;

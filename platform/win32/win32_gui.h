@@ -3,6 +3,8 @@
 // events from window messages, pictures from the program's resources.
 #include "platform/win32/win32_api.h"
 
+#include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +69,9 @@ struct Node {
   int page = -1;  // a tab control's page
 };
 
+// The procedure of the window that runs posted calls.
+LRESULT CALLBACK CallWndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+
 class Gui : public plat::Gui {
  public:
   Gui();
@@ -110,8 +115,11 @@ class Gui : public plat::Gui {
   void ListClear(const std::string& win, const std::string& ctl) override;
   int GetListSel(const std::string& win, const std::string& ctl) override;
   void SetListSel(const std::string& win, const std::string& ctl, int index) override;
+  bool GetListChecked(const std::string& win, const std::string& ctl, int index) override;
+  void SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) override;
 
   void ProcessMessages() override;
+  void PostCall(std::function<void()> call) override;
   void RunMessageLoop() override;
   void SetExitRoutine(std::function<void()> routine) override { exitRoutine_ = std::move(routine); }
   [[noreturn]] void EndProgram(int code) override;
@@ -181,6 +189,10 @@ class Gui : public plat::Gui {
   int loopDepth_ = 0;
   HWND pressed_ = nullptr;  // the label or picture box the left button went down on
   UINT taskbarCreated_ = 0;
+  // Calls posted to the program's own (message-only) window, run one per message in order.
+  HWND callWindow_ = nullptr;
+  std::deque<std::function<void()>> calls_;
+  friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 
 }  // namespace win32

@@ -181,7 +181,7 @@ TEST_F(InputPrimitivesTest, KeyModes) {
       EXPECT_EQ(i.vk, c.key);
       EXPECT_EQ(i.scan, world.input.MapVirtualKey(c.key, 0));
       EXPECT_NE(i.scan, 0u);
-      EXPECT_EQ(i.extra, 0u);
+      EXPECT_EQ(i.extra, kOwnInputTag);  // the program's own keys carry its tag
       EXPECT_EQ(i.sendInput, c.sendInput);
     }
     EXPECT_EQ(flags, c.flags);

@@ -79,18 +79,20 @@ TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
   const struct {
     int box;
     const char* button;
-    const char* onCaption;
-    const char* offCaption;
+    const char* onCaption;   // the caption after the tick
+    const char* offCaption;  // and after the untick
     int pageOnTick;
+    plat::Colour onColour;   // the state label's colour after the tick
   } cases[] = {
-      {2, nullptr, nullptr, nullptr, 1},
-      {3, "按钮_按键", "开启按键功能", "关闭按键功能", -1},
-      {4, "按钮_喊话1", "开始喊话", "停止喊话", -1},
+      {2, nullptr, nullptr, nullptr, 1, kLabelColour},
+      // Auto-fire and shout: their toggles start and stop for real and then show it.
+      {3, "按钮_按键", "关闭按键功能", "开启按键功能", -1, 0},
+      {4, "按钮_喊话1", "停止喊话", "开始喊话", -1, 0},
       // Outfit and fashion switching take the stop caption and stop (their lists are empty,
       // so the start caption started nothing): both read the start caption again.
-      {5, "按钮_开启换装", "启动换装", "启动换装", -1},
-      {6, "按钮_时装", "启动换装", "启动换装", -1},
-      {7, nullptr, nullptr, nullptr, 6},
+      {5, "按钮_开启换装", "启动换装", "启动换装", -1, kLabelColour},
+      {6, "按钮_时装", "启动换装", "启动换装", -1, kLabelColour},
+      {7, nullptr, nullptr, nullptr, 6, kLabelColour},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.box);
@@ -99,7 +101,7 @@ TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
     gui.SetPage(kMainWindow, "选择夹_主", 3);
     gui.Click(kMainWindow, box);  // tick
     EXPECT_EQ(Main(state), "开启");
-    EXPECT_EQ(gui.GetTextColour(kMainWindow, state), kLabelColour);
+    EXPECT_EQ(gui.GetTextColour(kMainWindow, state), c.onColour);
     EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), c.pageOnTick < 0 ? 3 : c.pageOnTick);
     if (c.button) {
       EXPECT_EQ(Main(c.button), c.onCaption);

@@ -57,6 +57,9 @@ class PumpingGui : public plat::Gui {
   void ListClear(const std::string&, const std::string&) override {}
   int GetListSel(const std::string&, const std::string&) override { return -1; }
   void SetListSel(const std::string&, const std::string&, int) override {}
+  bool GetListChecked(const std::string&, const std::string&, int) override { return false; }
+  void SetListChecked(const std::string&, const std::string&, int, bool) override {}
+  void PostCall(std::function<void()>) override {}
   void RunMessageLoop() override {}
   void SetExitRoutine(std::function<void()>) override {}
   [[noreturn]] void EndProgram(int code) override;

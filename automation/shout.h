@@ -1,0 +1,28 @@
+#pragma once
+// Chat auto-shout: timer mode types the game's repeat command at an interval, loop mode
+// presses the ten chat keys bound inside the game one after another.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Program;
+
+inline constexpr const char* kShoutStartCaption = "开始喊话";
+inline constexpr const char* kShoutStopCaption = "停止喊话";
+// The game's command that repeats the last chat line (its first character is a space).
+inline constexpr const char* kRepeatLastLine = " /re";
+
+void ToggleShout(Program& prog);
+void RunShoutLoop(Program& prog);
+void ShoutTick(Program& prog);
+void SendTextLine(Program& prog, const std::string& text);
+// Types a text as character messages; false when the window did not take them all.
+bool TypeTextToWindow(Program& prog, uint64_t window, const std::string& text, uint8_t padCount);
+// The character codes TypeTextToWindow sends, in order.
+std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount);
+void StepShoutInterval(Program& prog, int step);
+
+// The loop-mode key fields in the order they are pressed: 1 … 9, then 0.
+std::string ShoutKeyField(int position);
+
+void BindShout(Program& prog);

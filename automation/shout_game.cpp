@@ -1,0 +1,79 @@
+// What the shout sends to the game: the loop-mode keys and the typed repeat line.
+#include "automation/shout.h"
+
+#include "automation/game_client.h"
+#include "automation/input_primitives.h"
+#include "automation/key_names.h"
+#include "automation/number_text.h"
+#include "automation/waits.h"
+#include "frame/program.h"
+#include "ui/templates.h"
+
+namespace {
+
+// A game that takes no character within this time is taken as hung: the rest of the line is dropped.
+constexpr uint32_t kCharTimeoutMs = 500;
+// How often the loop looks again while the game is not in front.
+constexpr int32_t kLoopPollMs = 100;
+
+bool GameInFront(Program& prog) { return prog.platform.desktop->Foreground() == prog.game.window; }
+
+bool SendChar(Program& prog, uint64_t window, uint8_t ch) {
+  int64_t result = 0;
+  return prog.platform.desktop->SendMessageTimeout(window, plat::kWmChar, ch, 0, plat::kSmtoAbortIfHung,
+                                                   kCharTimeoutMs, result);
+}
+
+int32_t IntervalMs(Program& prog) {
+  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, "编辑框_喊话1")) * 1000);
+}
+
+}  // namespace
+
+void RunShoutLoop(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  prog.shoutLoopOnStack = true;
+  gui.ProcessMessages();
+  while (prog.shoutLoopRunning) {
+    gui.ProcessMessages();
+    if (!GameInFront(prog)) {
+      PumpingWait(prog, kLoopPollMs);
+      continue;
+    }
+    bool waited = false;
+    for (int i = 0; i < 10; ++i) {
+      const std::string text = gui.GetText(kMainWindow, ShoutKeyField(i));
+      if (text != "无") {
+        const uint32_t vk = KeyNameToCode(text);  // one reading for the down and the up
+        PressKeySendInput(prog, vk, 3);
+        PumpingWait(prog, 10);
+        PressKeySendInput(prog, vk, 4);
+        waited = true;
+      }
+      const int32_t ms = IntervalMs(prog);
+      if (ms > 0) waited = true;
+      PumpingWait(prog, ms);
+      gui.ProcessMessages();
+    }
+    // Nothing to press and nothing to wait: do not spin.
+    if (!waited) PumpingWait(prog, kLoopPollMs);
+  }
+  prog.shoutLoopOnStack = false;
+}
+
+void ShoutTick(Program& prog) { SendTextLine(prog, kRepeatLastLine); }
+
+void SendTextLine(Program& prog, const std::string& text) {
+  prog.gui.ProcessMessages();
+  const uint64_t window = prog.game.window;
+  // A character the game did not take ends the line there: nothing after it may overtake it.
+  bool ok = TypeTextToWindow(prog, window, text, 60) && SendChar(prog, window, game::kSendLineChar);
+  for (int i = 0; ok && i < 3; ++i) ok = SendChar(prog, window, 0);
+  prog.gui.ProcessMessages();
+}
+
+bool TypeTextToWindow(Program& prog, uint64_t window, const std::string& text, uint8_t padCount) {
+  for (uint8_t ch : TypedCharSequence(text, padCount))
+    if (!SendChar(prog, window, ch)) return false;
+  return true;
+}

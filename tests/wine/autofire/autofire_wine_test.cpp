@@ -1,0 +1,217 @@
+// Key auto-fire and the timed shout of the real program against the fake game in front,
+// with keys held from another process as a user at the keyboard would.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "automation/game_client.h"
+#include "automation/input_primitives.h"
+#include "tests/wine/autofire/program_driver.h"
+#include "tests/wine/input/fake_game_client.h"
+
+namespace {
+
+using wine_test::FakeGame;
+using wine_test::LogLine;
+
+constexpr uint64_t kX = 0x58, kEnter = 0x0D;
+
+// GBK text as UTF-8, for failure messages.
+std::string Printable(const std::string& gbk) {
+  int n = MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), nullptr, 0);
+  std::wstring w(size_t(n), L'\0');
+  MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), w.data(), n);
+  int m = WideCharToMultiByte(CP_UTF8, 0, w.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string u(size_t(m), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.data(), n, u.data(), m, nullptr, nullptr);
+  return u;
+}
+
+// Times (ms, the fake game's clock) of the key-downs of vk it saw, the program's own or the user's.
+std::vector<double> Downs(const FakeGame& g, uint64_t vk, bool own) {
+  std::vector<double> t;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk && l.Num("down") == 1 &&
+        (l.Num("extra") == kOwnInputTag) == own)
+      t.push_back(l.Time());
+  return t;
+}
+std::vector<double> Ups(const FakeGame& g, uint64_t vk, bool own) {
+  std::vector<double> t;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk && l.Num("down") == 0 &&
+        (l.Num("extra") == kOwnInputTag) == own)
+      t.push_back(l.Time());
+  return t;
+}
+size_t CountIn(const std::vector<double>& t, double from, double to) {
+  return size_t(std::count_if(t.begin(), t.end(), [&](double x) { return x >= from && x <= to; }));
+}
+
+class AutofireWine : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    game_ = new FakeGame;
+    ASSERT_TRUE(game_->Start("--front --pos 300 300 --chat-pos 0 900"));
+    program_ = new ProgramDriver;
+    ASSERT_TRUE(program_->Start());
+    // The watch binds the one game by itself.
+    ASSERT_TRUE(program_->WaitForText(
+        "透明标签_优化", "游戏窗口:" + std::to_string(game_->pid) + "已开启，可以开始使用工具。", 15000))
+        << "status line: " << Printable(program_->Text("透明标签_优化"));
+    ready_ = true;
+  }
+  static void TearDownTestSuite() {
+    delete program_;
+    delete game_;
+  }
+  void SetUp() override { ASSERT_TRUE(ready_) << "the fake game or the program did not come up"; }
+  void BringGameToFront() {
+    ASSERT_TRUE(wine_test::PumpUntil([] {
+      SetForegroundWindow(game_->main);
+      return GetForegroundWindow() == game_->main;
+    }));
+  }
+  // Holds a key down from another process for holdMs, without waiting for it.
+  static HANDLE HoldKey(uint64_t vk, int holdMs) {
+    std::string cmd = wine_test::PressKeyCommand(std::to_string(vk) + " --hold " + std::to_string(holdMs));
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessA(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return nullptr;
+    CloseHandle(pi.hThread);
+    return pi.hProcess;
+  }
+  static bool Ended(HANDLE p, int ms) {
+    bool done = wine_test::PumpUntil([&] { return WaitForSingleObject(p, 0) == WAIT_OBJECT_0; }, ms);
+    CloseHandle(p);
+    return done;
+  }
+  // Switches auto-fire on or off with its button and waits for the caption to say so.
+  void Switch(bool on) {
+    program_->Click("按钮_按键");
+    ASSERT_TRUE(program_->WaitForText("按钮_按键", on ? "关闭按键功能" : "开启按键功能", 5000));
+  }
+
+  static FakeGame* game_;
+  static ProgramDriver* program_;
+  static bool ready_;
+};
+bool AutofireWine::ready_ = false;
+
+FakeGame* AutofireWine::game_ = nullptr;
+ProgramDriver* AutofireWine::program_ = nullptr;
+
+TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
+  program_->Click("按钮_按键添加");  // the template's key: X
+  ASSERT_TRUE(program_->SetText("编辑框_按键频率", "20"));
+  Switch(true);
+  BringGameToFront();
+  HANDLE hold = HoldKey(kX, 1000);
+  ASSERT_TRUE(hold);
+  ASSERT_TRUE(Ended(hold, 15000));
+  wine_test::PumpFor(400);
+  const auto userDown = Downs(*game_, kX, false), userUp = Ups(*game_, kX, false);
+  ASSERT_EQ(userDown.size(), 1u);
+  ASSERT_EQ(userUp.size(), 1u);
+  const auto own = Downs(*game_, kX, true);
+  const double held = userUp[0] - userDown[0];
+  const size_t during = CountIn(own, userDown[0], userUp[0]);
+  // One press per 20 ms tick while held; the timers under Wine are coarse, so a wide band.
+  EXPECT_GE(during, size_t(held / 20 / 3)) << "held " << held << " ms";
+  EXPECT_LE(during, size_t(held / 20) + 2) << "held " << held << " ms";
+  // Nothing once the user let go (a press already under way may still land).
+  EXPECT_LE(CountIn(own, userUp[0] + 40, 1e18), 0u);
+  // The key is not left down: the last of our key events is a key-up. (A tick that runs
+  // inside another's 3 ms hold makes two downs share one up, so the counts need not match.)
+  const auto ownUps = Ups(*game_, kX, true);
+  ASSERT_FALSE(ownUps.empty());
+  EXPECT_GT(ownUps.back(), own.back());
+  Switch(false);
+}
+
+TEST_F(AutofireWine, TheOpenChatPausesListMode) {
+  program_->Click("选择框_连发3");
+  Switch(true);
+  BringGameToFront();
+  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0xFFFFFF");
+  const size_t before = Downs(*game_, kX, true).size();
+  HANDLE hold = HoldKey(kX, 2500);
+  ASSERT_TRUE(hold);
+  wine_test::PumpFor(700);
+  ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
+  ASSERT_TRUE(Ended(hold, 15000));
+  wine_test::PumpFor(300);
+  const auto enter = Downs(*game_, kEnter, false);
+  ASSERT_FALSE(enter.empty());
+  const auto userDown = Downs(*game_, kX, false);
+  const auto own = Downs(*game_, kX, true);
+  std::vector<double> mine(own.begin() + long(before), own.end());
+  // Fired while held before the Enter; from the test 100 ms after it, paused while still held.
+  EXPECT_GT(CountIn(mine, userDown.back(), enter.back()), 0u);
+  EXPECT_EQ(CountIn(mine, enter.back() + 400, 1e18), 0u);
+
+  // The chat closes and Enter is pressed again: list mode goes on.
+  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0x102030");
+  wine_test::PumpFor(200);
+  ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
+  wine_test::PumpFor(400);
+  const size_t paused = Downs(*game_, kX, true).size();
+  hold = HoldKey(kX, 800);
+  ASSERT_TRUE(Ended(hold, 15000));
+  wine_test::PumpFor(300);
+  EXPECT_GT(Downs(*game_, kX, true).size(), paused);
+  Switch(false);
+  program_->Click("选择框_连发3");
+}
+
+TEST_F(AutofireWine, TheSpinStepsTheShoutIntervalOneSecondAtATime) {
+  ASSERT_TRUE(program_->SetText("编辑框_喊话1", "4"));
+  HWND spin = program_->Control("调节器_喊话1");
+  ASSERT_TRUE(spin);
+  RECT rc;
+  GetClientRect(spin, &rc);
+  auto press = [&](int y) {
+    PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rc.right / 2, y));
+    PostMessageW(spin, WM_LBUTTONUP, 0, MAKELPARAM(rc.right / 2, y));
+  };
+  press(2);  // the up arrow
+  EXPECT_TRUE(program_->WaitForText("编辑框_喊话1", "5", 3000)) << Printable(program_->Text("编辑框_喊话1"));
+  press(rc.bottom - 3);  // the down arrow
+  EXPECT_TRUE(program_->WaitForText("编辑框_喊话1", "4", 3000)) << Printable(program_->Text("编辑框_喊话1"));
+}
+
+TEST_F(AutofireWine, TimerModeShoutTypesTheRepeatCommandAndEnter) {
+  ASSERT_TRUE(program_->SetText("编辑框_喊话1", "0.5"));
+  program_->Click("按钮_喊话1");
+  ASSERT_TRUE(program_->WaitForText("按钮_喊话1", "停止喊话", 5000));
+  // The first line is complete when its three closing NULs after the Enter are there.
+  auto chars = [&] {
+    std::vector<uint64_t> c;
+    for (const auto& l : game_->Lines())
+      if (l.Get("kind") == "msg" && l.Get("win") == "main" && l.Num("m") == WM_CHAR && l.Get("via") == "send")
+        c.push_back(l.Num("w"));
+    return c;
+  };
+  const size_t lineLength = 4 * 61 + 4;
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return chars().size() >= lineLength; }, 10000));
+  program_->Click("按钮_喊话1");
+  ASSERT_TRUE(program_->WaitForText("按钮_喊话1", "开始喊话", 5000));
+  std::vector<uint64_t> got = chars();
+  got.resize(lineLength);
+  std::vector<uint64_t> expect;
+  for (char ch : std::string(" /re")) {
+    expect.push_back(uint64_t(uint8_t(ch)));
+    expect.insert(expect.end(), 60, 0);
+  }
+  expect.push_back(13);
+  expect.insert(expect.end(), 3, 0);
+  EXPECT_EQ(got, expect);
+}
+
+}  // namespace
