@@ -7,7 +7,6 @@
 #include "automation/game_sequences.h"
 #include "automation/game_snapshot.h"
 #include "automation/input_primitives.h"
-#include "automation/key_names.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
 #include "frame/program.h"
@@ -18,7 +17,6 @@ namespace {
 constexpr const char* kSwitchButton = "按钮_时装";
 constexpr int kFashionHotkeyRows = 5;
 
-std::string Text(Program& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
 int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装频率"); }
 
 const RowSwitching kFashionSwitching = {
@@ -44,14 +42,7 @@ void RunFashionSet(Program& prog, int row) {
 
 void OpenDressUpWindow(Program& prog) {
   if (!ItemWindowShown(prog, DressUpMarker())) {
-    const std::string key = Text(prog, "编辑框_时装键1");
-    if (!key.empty()) {
-      const uint32_t vk = KeyNameToCode(key);
-      const bool down = WindowKeyDown(prog, KeyRoutine::Keybd, vk);
-      PumpingWait(prog, FashionFrequency(prog));
-      if (down) WindowKeyUp(prog, KeyRoutine::Keybd, vk);
-      PumpingWait(prog, FashionFrequency(prog));
-    } else {
+    if (!PressWindowKeyOfField(prog, KeyRoutine::Keybd, "编辑框_时装键1", FashionFrequency(prog))) {
       ClickL(prog, 284, 455, 100);
       ClickL(prog, 284, 210, 100);
     }
@@ -61,14 +52,7 @@ void OpenDressUpWindow(Program& prog) {
 }
 
 void CloseDressUpWindow(Program& prog) {
-  const std::string key = Text(prog, "编辑框_时装键1");
-  if (!key.empty()) {
-    const uint32_t vk = KeyNameToCode(key);
-    const bool down = WindowKeyDown(prog, KeyRoutine::SendInput, vk);
-    PumpingWait(prog, 100);
-    if (down) WindowKeyUp(prog, KeyRoutine::SendInput, vk);
-    PumpingWait(prog, 100);
-  } else {
+  if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_时装键1", 100)) {
     ClickL(prog, 369, 68, 300);
     ClickL(prog, 284, 455, 300);
     ClickL(prog, 284, 210, 100);

@@ -145,3 +145,14 @@ void RowListChanged(Program& prog, const RowSwitching& s) {
   ReleaseRowHotkeys(prog, s.ids(prog));
   RegisterRows(prog, s);
 }
+
+bool PressWindowKeyOfField(Program& prog, KeyRoutine how, const std::string& field, int waitMs) {
+  const std::string key = prog.gui.GetText(kMainWindow, field);
+  if (key.empty()) return false;
+  const uint32_t vk = KeyNameToCode(key);
+  const bool down = WindowKeyDown(prog, how, vk);
+  PumpingWait(prog, waitMs);
+  if (down) WindowKeyUp(prog, how, vk);
+  PumpingWait(prog, waitMs);
+  return true;
+}

@@ -32,6 +32,9 @@ enum class KeyRoutine { Keybd, SendInput };
 // program; true when it was sent. Every down that was sent gets its up.
 bool WindowKeyDown(Program& prog, KeyRoutine how, uint32_t vk);
 void WindowKeyUp(Program& prog, KeyRoutine how, uint32_t vk);
+// A press of the window key a key field names: down, a wait of waitMs, up, the same wait
+// again. False (and nothing sent) when the field is empty.
+bool PressWindowKeyOfField(Program& prog, KeyRoutine how, const std::string& field, int waitMs);
 
 // Takes the snapshot the open steps keep (gameSnapshot) and looks for the marker in it.
 bool ItemWindowShown(Program& prog, const plat::Picture& marker);

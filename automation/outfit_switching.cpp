@@ -6,7 +6,6 @@
 #include "automation/feature_toggles.h"
 #include "automation/game_sequences.h"
 #include "automation/game_snapshot.h"
-#include "automation/key_names.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
 #include "frame/program.h"
@@ -63,14 +62,7 @@ void RunSuit(Program& prog, int row) {
 
 void OpenInventory(Program& prog) {
   if (!ItemWindowShown(prog, InventoryMarker())) {
-    const std::string key = Text(prog, "编辑框_换装键1");
-    if (!key.empty()) {
-      const uint32_t vk = KeyNameToCode(key);
-      const bool down = WindowKeyDown(prog, KeyRoutine::SendInput, vk);
-      PumpingWait(prog, OutfitFrequency(prog));
-      if (down) WindowKeyUp(prog, KeyRoutine::SendInput, vk);
-      PumpingWait(prog, OutfitFrequency(prog));
-    } else {
+    if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_换装键1", OutfitFrequency(prog))) {
       ClickL(prog, 284, 455, 100);
       ClickL(prog, 284, 210, 100);
     }
@@ -83,14 +75,7 @@ void OpenInventory(Program& prog) {
 }
 
 void CloseInventory(Program& prog) {
-  const std::string key = Text(prog, "编辑框_换装键1");
-  if (!key.empty()) {
-    const uint32_t vk = KeyNameToCode(key);
-    const bool down = WindowKeyDown(prog, KeyRoutine::SendInput, vk);
-    PumpingWait(prog, 100);
-    if (down) WindowKeyUp(prog, KeyRoutine::SendInput, vk);
-    PumpingWait(prog, 100);
-  } else {
+  if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_换装键1", 100)) {
     ClickL(prog, 284, 455, 200);
     ClickL(prog, 284, 210, 100);
   }
