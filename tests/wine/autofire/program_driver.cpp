@@ -3,16 +3,12 @@
 #include <cstdio>
 
 #include "tests/wine/input/fake_game_client.h"
+#include "tests/wine/input/program_probe.h"
 #include "ui/templates.h"
 
 namespace {
 
-std::wstring Wide(const std::string& gbk) {
-  int n = MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), nullptr, 0);
-  std::wstring w(size_t(n), L'\0');
-  MultiByteToWideChar(936, 0, gbk.data(), int(gbk.size()), w.data(), n);
-  return w;
-}
+using wine_test::Wide;
 
 std::string Gbk(const std::wstring& w) {
   int n = WideCharToMultiByte(936, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
@@ -28,12 +24,6 @@ void PutFile(const std::wstring& path, const std::string& bytes) {
   WriteFile(h, bytes.data(), DWORD(bytes.size()), &put, nullptr);
   CloseHandle(h);
 }
-
-struct Search {
-  DWORD pid;
-  int id;
-  HWND found;
-};
 
 }  // namespace
 
@@ -54,27 +44,7 @@ bool ProgramDriver::Start() {
   std::wstring cmd = L"\"" + exe + L"\"";
   if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
     return false;
-  Search s{pi.dwProcessId, 0, nullptr};
-  wine_test::PumpUntil(
-      [&] {
-        EnumWindows(
-            [](HWND h, LPARAM p) -> BOOL {
-              auto* s = reinterpret_cast<Search*>(p);
-              DWORD owner = 0;
-              GetWindowThreadProcessId(h, &owner);
-              wchar_t cls[64] = {};
-              GetClassNameW(h, cls, 64);
-              if (owner == s->pid && std::wstring(cls) == L"ZelqaDNF" && IsWindowVisible(h)) {
-                s->found = h;
-                return FALSE;
-              }
-              return TRUE;
-            },
-            LPARAM(&s));
-        return s.found != nullptr;
-      },
-      30000);
-  main = s.found;
+  wine_test::PumpUntil([&] { return (main = wine_test::MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
   return main != nullptr;
 }
 
@@ -86,27 +56,7 @@ ProgramDriver::~ProgramDriver() {
   CloseHandle(pi.hProcess);
 }
 
-HWND ProgramDriver::Control(const std::string& name) {
-  static const plat::WindowDef def = MainWindowTemplate();
-  int index = -1;
-  for (size_t i = 0; i < def.controls.size(); ++i)
-    if (def.controls[i].name == name) index = int(i);
-  if (index < 0 || !main) return nullptr;
-  // The backend gives a control the id 1000 + its place in the template.
-  Search s{0, 1000 + index, nullptr};
-  EnumChildWindows(
-      main,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        if (GetDlgCtrlID(h) == s->id) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&s));
-  return s.found;
-}
+HWND ProgramDriver::Control(const std::string& name) { return main ? wine_test::Control(main, name) : nullptr; }
 
 void ProgramDriver::Click(const std::string& name) {
   HWND h = Control(name);
@@ -125,10 +75,7 @@ bool ProgramDriver::SetText(const std::string& name, const std::string& text) {
 std::string ProgramDriver::Text(const std::string& name) {
   HWND h = Control(name);
   if (!h) return "";
-  wchar_t buf[512] = {};
-  DWORD_PTR got = 0;
-  SendMessageTimeoutW(h, WM_GETTEXT, 512, LPARAM(buf), SMTO_ABORTIFHUNG, 2000, &got);
-  return Gbk(buf);
+  return Gbk(wine_test::TextOf(h));
 }
 
 bool ProgramDriver::WaitForText(const std::string& name, const std::string& text, int timeoutMs) {
