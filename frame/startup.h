@@ -10,4 +10,6 @@ void OfferDesktopShortcut(Program& prog);
 // Path of a shell special folder followed by "\", or "" when the shell gives none.
 std::string SpecialFolderPath(Program& prog, int csidl);
 
+// The desktop link's file name, after SpecialFolderPath's trailing "\".
+inline constexpr const char* kDesktopLinkName = "ZelqaDNFRavik.lnk";
 inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";

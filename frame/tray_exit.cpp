@@ -12,7 +12,6 @@
 using plat::EventKind;
 
 namespace {
-constexpr const char* kTrayMenu = "托盘菜单";
 constexpr const char* kOpen = "打开主界面";
 constexpr const char* kHide = "隐藏主界面";
 }  // namespace
@@ -72,13 +71,17 @@ void ExitConfirmInit(Program& prog) {
 
 void ApplyExitChoice(Program& prog) {
   plat::Gui& gui = prog.gui;
+  const bool hide = gui.GetChecked(kExitConfirmWindow, "单选框_关闭1");
+  const bool exit = gui.GetChecked(kExitConfirmWindow, "单选框_关闭2");
+  // No choice yet: the dialog stays open and nothing is remembered.
+  if (!hide && !exit) return;
   WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, "选择框_关闭") ? "0" : "1");
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭1")) {
+  if (hide) {
     WriteSetting(prog, "set2", "0");
     gui.SetVisible(kMainWindow, "", false);
     gui.CloseWindow(kExitConfirmWindow);
   }
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭2")) {
+  if (exit) {
     WriteSetting(prog, "set2", "1");
     ExitProgram(prog);
   }
@@ -95,14 +98,22 @@ void SaveShortcutPromptChoice(Program& prog) {
 }
 
 void FirstRunShortcut(Program& prog) {
-  std::string link = SpecialFolderPath(prog, 16) + "\\ZelqaDNFRavik.lnk";
-  ShortcutOptions opt;
-  opt.arguments = "Zelqa-DNFRavik";
-  WriteShortcutFile(prog, link, prog.sys.ProgramFolder() + "\\ZelqaDNF.exe", opt);
+  // Without a desktop the link would land at the drive root: write nothing.
+  const std::string desktop = SpecialFolderPath(prog, 16);
+  if (!desktop.empty()) {
+    std::string link = desktop + kDesktopLinkName;
+    ShortcutOptions opt;
+    opt.arguments = "Zelqa-DNFRavik";
+    WriteShortcutFile(prog, link, prog.sys.ProgramFolder() + "\\ZelqaDNF.exe", opt);
+  }
   prog.gui.CloseWindow(kShortcutPromptWindow);
 }
 
 void DeclineShortcutPrompt(Program& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
+
+void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler) {
+  prog.trayMenu.items[item] = std::move(handler);
+}
 
 void BindTrayAndDialogs(Program& prog) {
   plat::Gui& gui = prog.gui;
@@ -112,13 +123,14 @@ void BindTrayAndDialogs(Program& prog) {
   };
   gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });
   gui.Bind(kMainWindow, kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
-    switch (e.op) {
-      case 1: ShowOrHideMainWindow(*p); break;
-      case 4: ClearControlHotkeys(*p); break;
-      case 8: ExitFromTrayMenu(*p); break;
-      default: break;  // the other items come with their features
-    }
+    auto it = p->trayMenu.items.find(e.op);
+    if (it == p->trayMenu.items.end()) return;
+    auto handler = it->second;  // the item may rebind itself
+    handler(*p);
   });
+  BindTrayItem(prog, 1, ShowOrHideMainWindow);
+  BindTrayItem(prog, 4, ClearControlHotkeys);
+  BindTrayItem(prog, 8, ExitFromTrayMenu);
   on(kMainWindow, "配置", EventKind::Click, ShowTrayMenu, p);
   on(kMainWindow, "关闭", EventKind::Click, RequestExit, p);
   on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);

@@ -4,9 +4,11 @@
 
 #include "frame/impl_settings.h"
 #include "ui/key_fields.h"
+#include "ui/launch_controls.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
+#include "ui/web_windows.h"
 
 using plat::Border;
 using plat::ControlDef;
@@ -174,6 +176,8 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.push_back(Label("透明标签_BUG", 712, 514, 64, 25, "BUG提交"));
   c.back().flags |= plat::kHandCursor;
 
+  AddLaunchAndToolControls(w);
+
   // Last: pages that define a key field themselves keep their own.
   AddKeyFields(w);
 
@@ -251,4 +255,7 @@ void RegisterTemplates(plat::Gui& gui, const ImplSettings& settings) {
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());
+  gui.RegisterTemplate(AffinityQueryTemplate(settings));
+  gui.RegisterTemplate(SkillBuildSimTemplate(settings));
+  gui.RegisterTemplate(MagicResistCalcTemplate(settings));
 }

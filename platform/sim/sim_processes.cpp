@@ -4,7 +4,7 @@
 
 namespace sim {
 
-Processes::Processes(Desktop& desktop) : desktop_(desktop) {
+Processes::Processes(Core& core, Desktop& desktop) : core_(core), desktop_(desktop) {
   // What a snapshot always holds: the system's own entries and the program itself.
   plat::ProcessEntry idle;
   idle.exeFile = "[System Process]";
@@ -66,5 +66,27 @@ int32_t Processes::TerminateProcess(uint64_t process, uint32_t exitCode) {
 }
 
 void Processes::CloseHandle(uint64_t handle) { openHandles.erase(handle); }
+
+bool Processes::StartProgram(const std::string& path, const std::string& commandLine, int waitIdleMs) {
+  const bool exists = !path.empty() && (!fileExists || fileExists(path));
+  starts.push_back({path, commandLine, waitIdleMs, core_.nowUs, exists});
+  if (!exists) return false;
+  Start(path.substr(path.find_last_of("\\/") + 1));
+  return true;
+}
+
+bool Processes::ProcessIds(std::vector<uint32_t>& out, size_t max) {
+  out.clear();
+  for (const auto& e : table)
+    if (out.size() < max) out.push_back(e.pid);
+  return true;
+}
+
+bool Processes::TrimWorkingSet(uint32_t pid) {
+  if (onTrim) onTrim(pid);
+  if (pid == 0 || !Running(pid) || untrimmable.count(pid)) return false;
+  trimmed.push_back(pid);
+  return true;
+}
 
 }  // namespace sim

@@ -1,5 +1,6 @@
 #pragma once
 // The simulated process table: started and ended by tests and by the program.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,12 +13,15 @@ namespace sim {
 
 class Processes : public plat::Processes {
  public:
-  explicit Processes(Desktop& desktop);
+  Processes(Core& core, Desktop& desktop);
 
   bool Snapshot(std::vector<plat::ProcessEntry>& out) override;
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
   int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
   void CloseHandle(uint64_t handle) override;
+  bool StartProgram(const std::string& path, const std::string& commandLine, int waitIdleMs) override;
+  bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
+  bool TrimWorkingSet(uint32_t pid) override;
 
   // --- for tests ---
   // A new process at the end of the snapshot order; returns its id.
@@ -33,7 +37,21 @@ class Processes : public plat::Processes {
   std::vector<uint32_t> terminated;  // ended by TerminateProcess, in order
   std::map<uint64_t, uint32_t> openHandles;  // handle -> process id
 
+  // Programs started: a file that exists becomes a process named by its file name.
+  struct StartRecord {
+    std::string path, commandLine;
+    int waitIdleMs;
+    int64_t atUs;
+    bool started;
+  };
+  std::vector<StartRecord> starts;
+  std::function<bool(const std::string&)> fileExists;  // set by the world: the sim's files
+  std::vector<uint32_t> trimmed;   // working sets emptied, in order
+  std::set<uint32_t> untrimmable;  // the process refuses the trim's rights
+  std::function<void(uint32_t)> onTrim;  // runs inside each trim, on the worker's pass
+
  private:
+  Core& core_;
   Desktop& desktop_;
   uint32_t nextPid_ = 5000;
   uint64_t nextHandle_ = 0x300;
