@@ -2,7 +2,7 @@
 
 #include "frame/program.h"
 #include "frame/tray_exit.h"
-#include "online/gbk_text.h"
+#include "base/gbk_text.h"
 #include "online/web_client.h"
 #include "ui/templates.h"
 #include "ui/web_windows.h"

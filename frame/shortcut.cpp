@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/ascii.h"
+#include "base/gbk_text.h"
 #include "frame/program.h"
-#include "online/gbk_text.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ uint16_t ShortcutHotkeyWord(const std::string& text) {
   while (start <= text.size()) {
     size_t plus = text.find('+', start);
     if (plus == std::string::npos) plus = text.size();
-    const std::string piece = gbk::Upper(text.substr(start, plus - start));
+    const std::string piece = AsciiUpper(text.substr(start, plus - start));
     start = plus + 1;
     if (vk != 0) return 0;  // the key comes last
     if (piece == "SHIFT") {

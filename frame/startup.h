@@ -12,4 +12,3 @@ std::string SpecialFolderPath(Program& prog, int csidl);
 
 // The desktop link's file name, after SpecialFolderPath's trailing "\".
 inline constexpr const char* kDesktopLinkName = "ZelqaDNFRavik.lnk";
-inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";

@@ -112,7 +112,7 @@ void FirstRunShortcut(Program& prog) {
 void DeclineShortcutPrompt(Program& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
 
 void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler) {
-  prog.trayMenu.items[item] = std::move(handler);
+  prog.frame.trayItems[item] = std::move(handler);
 }
 
 void BindTrayAndDialogs(Program& prog) {
@@ -123,8 +123,8 @@ void BindTrayAndDialogs(Program& prog) {
   };
   gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });
   gui.Bind(kMainWindow, kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
-    auto it = p->trayMenu.items.find(e.op);
-    if (it == p->trayMenu.items.end()) return;
+    auto it = p->frame.trayItems.find(e.op);
+    if (it == p->frame.trayItems.end()) return;
     auto handler = it->second;  // the item may rebind itself
     handler(*p);
   });

@@ -1,14 +1,7 @@
 #pragma once
 #include <functional>
-#include <map>
 
 class Program;
-
-// The tray menu's items, each bound by the feature it runs (numbered from 1, separators
-// not counted).
-struct TrayMenuState {
-  std::map<int, std::function<void(Program&)>> items;
-};
 
 // Tray icon, tray menu, exit dialog and the desktop-shortcut prompt.
 void HandleTrayIcon(Program& prog, int op);
@@ -23,7 +16,8 @@ void ShortcutPromptInit(Program& prog);
 void SaveShortcutPromptChoice(Program& prog);
 void FirstRunShortcut(Program& prog);
 void DeclineShortcutPrompt(Program& prog);
-// Binds one item of 托盘菜单; features bind their own items from their own bind routines.
+// Binds one item of 托盘菜单 (numbered from 1, separators not counted); features bind their
+// own items from their own bind routines.
 void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler);
 void BindTrayAndDialogs(Program& prog);
 

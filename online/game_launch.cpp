@@ -3,9 +3,9 @@
 #include <string>
 
 #include "automation/waits.h"
-#include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/settings_file.h"
+#include "online/process_tools.h"
 #include "ui/launch_controls.h"
 #include "ui/templates.h"
 
@@ -66,17 +66,17 @@ void SpeedModeCall(Program& prog, int32_t mode) {
   if (mode == 1) {
     gui.ProcessMessages();
     gui.SetText(kMainWindow, kStatusLine, lib->StartOptimize());
-    prog.gameLaunch.speedModeStarted = true;
+    prog.systemTools.speedModeStarted = true;
     gui.ProcessMessages();
   } else {
     gui.SetText(kMainWindow, kStatusLine, lib->RenewOptimize());
-    prog.gameLaunch.speedModeStarted = false;
+    prog.systemTools.speedModeStarted = false;
     gui.ProcessMessages();
   }
 }
 
 void RestoreSpeedModeAtExit(Program& prog) {
-  if (prog.gameLaunch.speedModeStarted) SpeedModeCall(prog, 0);
+  if (prog.systemTools.speedModeStarted) SpeedModeCall(prog, 0);
 }
 
 void LaunchGame(Program& prog) {
@@ -84,7 +84,7 @@ void LaunchGame(Program& prog) {
   if (gui.GetText(kMainWindow, kClientCombo) == "国服") {
     if (gui.GetText(kMainWindow, kMainPathField).empty()) {
       gui.SetText(kMainWindow, kStatusLine, kStatusSetGamePath);
-      SelectMenuPage(prog, 2);  // the page 基本功能, where the paths are
+      gui.SetPage(kMainWindow, kMainTab, 1);  // 基本功能, where the paths are
       BrowseMainClientPath(prog);
     } else {
       PumpingWait(prog, 50);

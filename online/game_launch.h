@@ -5,10 +5,6 @@
 
 class Program;
 
-struct GameLaunchState {
-  bool speedModeStarted = false;  // startoptimize ran: exit calls renewoptimize
-};
-
 void LaunchGame(Program& prog);
 void BrowseMainClientPath(Program& prog);
 void BrowseTestClientPath(Program& prog);

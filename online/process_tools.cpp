@@ -46,7 +46,7 @@ void MemoryTrim(plat::Processes& processes) {
 }
 
 void StartMemoryTrim(Program& prog) {
-  auto running = prog.processTools.trimRunning;
+  auto running = prog.systemTools.trimRunning;
   bool idle = false;
   if (!running->compare_exchange_strong(idle, true)) return;  // the last pass is still on its way
   plat::Processes* processes = prog.platform.processes;
@@ -84,7 +84,7 @@ void KillQqdlIfChecked(Program& prog) {
 void OnQqdlOption(Program& prog) { KillQqdlIfChecked(prog); }
 
 std::string DualInstanceSwitch(Program& prog) {
-  return prog.theWebClient->PostText(
+  return prog.online.theWebClient->PostText(
       ServiceUrl(prog.settings.toolsHost, "/tools/kivora/qrn/web/check_version.php?SoftwareID=147&RequestType=3"));
 }
 
@@ -98,7 +98,7 @@ void DualInstanceLauncher(Program& prog) {
   if (reply != "1") return;
   // The system's own word on its width: a localised architecture text says "64 位".
   const bool is64 = prog.sys.NativeSystemIs64Bit();
-  prog.osArchitecture = is64 ? "64-bit" : "32-bit";
+  prog.online.osArchitecture = is64 ? "64-bit" : "32-bit";
   const char* helper = is64 ? "zlqDouble64.exe" : "zlqDouble32.exe";
   // A second click while the helper runs ends nothing.
   if (IsProcessRunning(prog, helper)) {

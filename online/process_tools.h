@@ -9,9 +9,11 @@ namespace plat {
 class Processes;
 }
 
-struct ProcessToolsState {
+// The record of the system tools: memory trim and speed mode.
+struct SystemToolsState {
   // Set while a trim pass runs; its worker thread holds a share of it.
   std::shared_ptr<std::atomic<bool>> trimRunning = std::make_shared<std::atomic<bool>>(false);
+  bool speedModeStarted = false;  // startoptimize ran: exit calls renewoptimize
 };
 
 // Tick of 时钟_新优化: trims the working set of every process.

@@ -1,7 +1,5 @@
 #include "ui/web_windows.h"
 
-#include "frame/impl_settings.h"
-#include "online/web_client.h"
 
 using plat::ControlDef;
 using plat::Kind;
@@ -48,17 +46,14 @@ WindowDef WebPageWindow(const char* name, const char* caption, const Geometry& g
 
 }  // namespace
 
-WindowDef AffinityQueryTemplate(const ImplSettings& settings) {
-  return WebPageWindow(kAffinityQueryWindow, "好感度查询", {555, 620, 592, 608, -35, -4, 627, 604},
-                       ServiceUrl(settings.toolsHost, kAffinityQueryPath));
+WindowDef AffinityQueryTemplate(const std::string& page) {
+  return WebPageWindow(kAffinityQueryWindow, "好感度查询", {555, 620, 592, 608, -35, -4, 627, 604}, page);
 }
 
-WindowDef SkillBuildSimTemplate(const ImplSettings& settings) {
-  return WebPageWindow(kSkillBuildSimWindow, "加点模拟", {637, 541, 624, 512, -10, -4, 634, 514},
-                       ServiceUrl(settings.toolsHost, kSkillBuildSimPath));
+WindowDef SkillBuildSimTemplate(const std::string& page) {
+  return WebPageWindow(kSkillBuildSimWindow, "加点模拟", {637, 541, 624, 512, -10, -4, 634, 514}, page);
 }
 
-WindowDef MagicResistCalcTemplate(const ImplSettings& settings) {
-  return WebPageWindow(kMagicResistCalcWindow, "抗魔计算", {597, 632, 592, 608, -10, -4, 623, 604},
-                       ServiceUrl(settings.toolsHost, kMagicResistCalcPath));
+WindowDef MagicResistCalcTemplate(const std::string& page) {
+  return WebPageWindow(kMagicResistCalcWindow, "抗魔计算", {597, 632, 592, 608, -10, -4, 623, 604}, page);
 }

@@ -16,8 +16,7 @@ inline constexpr const char* kAffinityQueryPath = "/dnf/hgd-qx/";
 inline constexpr const char* kSkillBuildSimPath = "/tools/DNF_70/nqs.html";
 inline constexpr const char* kMagicResistCalcPath = "/tools/dnf_magicresistance/qrn/web/";
 
-struct ImplSettings;
-
-plat::WindowDef AffinityQueryTemplate(const ImplSettings& settings);
-plat::WindowDef SkillBuildSimTemplate(const ImplSettings& settings);
-plat::WindowDef MagicResistCalcTemplate(const ImplSettings& settings);
+// Each loads its page (the address given) as the window is created.
+plat::WindowDef AffinityQueryTemplate(const std::string& page);
+plat::WindowDef SkillBuildSimTemplate(const std::string& page);
+plat::WindowDef MagicResistCalcTemplate(const std::string& page);
