@@ -47,8 +47,9 @@ TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   world.AtMs(world.NowMs(), [&] {
     EXPECT_FALSE(gui.GetChecked(kExitConfirmWindow, "单选框_关闭1"));
     gui.Click(kExitConfirmWindow, "选择框_关闭");
-    gui.Click(kExitConfirmWindow, "按钮1");  // no choice yet: only set1 written, stays open
+    gui.Click(kExitConfirmWindow, "按钮1");  // no choice yet: nothing written, stays open
     EXPECT_TRUE(gui.IsLoaded(kExitConfirmWindow));
+    EXPECT_EQ(ReadSetting(prog, "set1"), "");
     gui.Click(kExitConfirmWindow, "单选框_关闭1");
     gui.Click(kExitConfirmWindow, "按钮1");
   });
@@ -59,6 +60,72 @@ TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   EXPECT_EQ(ReadSetting(prog, "set2"), "0");
   EXPECT_TRUE(Ends([&] { gui.Click(kMainWindow, "关闭"); }));
   EXPECT_EQ(gui.exitRoutineRuns, 1);
+}
+
+// One close-button click and what the user does in the dialog.
+struct ExitCase {
+  const char *set1, *set2;  // nullptr: the key is missing
+  bool tickBox;             // clicks "以后不再提醒我" once
+  int radio;                // 0 none, 1 hide, 2 exit
+  int button;               // 1 确定, 2 取消
+  // What follows: the keys (nullptr: still missing), the main window, the end, the dialog.
+  const char *wantSet1, *wantSet2;
+  bool mainShown, exited, dialogOpen;
+};
+
+TEST(ExitDialogTable, ChoicesAndWhatTheyLeave) {
+  const ExitCase cases[] = {
+      // Told not to ask: exits at once, no dialog.
+      {"0", "0", false, 0, 0, "0", "0", true, true, false},
+      // 确定 with no choice writes nothing and keeps the dialog, even with the box ticked.
+      {nullptr, nullptr, false, 0, 1, nullptr, nullptr, true, false, true},
+      {"1", nullptr, true, 0, 1, "1", nullptr, true, false, true},
+      // Hide, remembered or not.
+      {nullptr, nullptr, false, 1, 1, "1", "0", false, false, false},
+      {"1", "1", true, 1, 1, "0", "0", false, false, false},
+      // Exit.
+      {nullptr, nullptr, false, 2, 1, "1", "1", true, true, false},
+      {"", "0", true, 2, 1, "0", "1", true, true, false},
+      // 取消 writes nothing whatever was clicked.
+      {"1", "0", true, 2, 2, "1", "0", true, false, false},
+      // The remembered last choice preselects exit: 确定 alone exits.
+      {"1", "1", false, 0, 1, "1", "1", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("set1=") + (c.set1 ? c.set1 : "<none>") + " set2=" + (c.set2 ? c.set2 : "<none>") +
+                 " box=" + std::to_string(c.tickBox) + " radio=" + std::to_string(c.radio) +
+                 " button=" + std::to_string(c.button));
+    sim::World world;
+    Program prog(world.platform);
+    sim::Gui& gui = world.gui;
+    WriteSetting(prog, "set3", "0");
+    if (c.set1) WriteSetting(prog, "set1", c.set1);
+    if (c.set2) WriteSetting(prog, "set2", c.set2);
+    ProgramEntry(prog);
+    bool openAfter = false;
+    world.AtMs(world.NowMs(), [&] {
+      if (!gui.IsLoaded(kExitConfirmWindow)) return;
+      if (c.tickBox) gui.Click(kExitConfirmWindow, "选择框_关闭");
+      if (c.radio) gui.Click(kExitConfirmWindow, c.radio == 1 ? "单选框_关闭1" : "单选框_关闭2");
+      gui.Click(kExitConfirmWindow, c.button == 1 ? "按钮1" : "按钮2");
+      openAfter = gui.IsLoaded(kExitConfirmWindow);
+      if (openAfter) gui.Click(kExitConfirmWindow, "按钮2");  // let the modal dialog go
+    });
+    bool exited = false;
+    try {
+      gui.Click(kMainWindow, "关闭");
+    } catch (const sim::ProgramEnded&) {
+      exited = true;
+    }
+    EXPECT_EQ(exited, c.exited);
+    EXPECT_EQ(openAfter, c.dialogOpen);
+    // The file outlives the program: read it directly.
+    const std::string ini = world.sys.programFolder + "/set.ini";
+    auto key = [&](const char* k) { return world.sys.ProfileGet(ini, "useset", k, "<none>"); };
+    EXPECT_EQ(key("set1"), c.wantSet1 ? c.wantSet1 : "<none>");
+    EXPECT_EQ(key("set2"), c.wantSet2 ? c.wantSet2 : "<none>");
+    if (!exited) EXPECT_EQ(gui.GetVisible(kMainWindow, ""), c.mainShown);
+  }
 }
 
 TEST_F(ExitTest, DialogPresetsFollowTheSettings) {
