@@ -28,7 +28,8 @@ bool System::NativeSystemIs64Bit() {
 std::string System::UserRegistryText(const std::string& key, const std::string& value) {
   DWORD bytes = 0;
   const std::wstring k = Wide(key), v = Wide(value);
-  const DWORD flags = RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ;
+  // Text values only; one that names variables comes back with them expanded.
+  const DWORD flags = RRF_RT_REG_SZ;
   if (RegGetValueW(HKEY_CURRENT_USER, k.c_str(), v.c_str(), flags, nullptr, nullptr, &bytes) != ERROR_SUCCESS)
     return "";
   std::vector<wchar_t> buf(bytes / sizeof(wchar_t) + 1, L'\0');

@@ -103,7 +103,7 @@ bool TheProgram::Start() {
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string exe = folder + "\\ZelqaDNFRavik.exe";
   if (!CopyFileA(WindowsPath(EnvOr("ZELQA_APP", "ZelqaDNFRavik.exe")).c_str(), exe.c_str(), FALSE)) return false;
-  if (!WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n")) return false;
+  if (!WriteBytes(folder + "\\set.ini", setIni)) return false;
   if (!WriteBytes(folder + "\\zelqa-settings.ini",
                   "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\ntoolsHost=127.0.0.1:9\r\n"
                   "passportHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\nrequestTimeoutMs=1000\r\n"))

@@ -27,6 +27,8 @@ class TheProgram {
   bool Start();
   ~TheProgram();
   bool Ended(int ms);
+  // The text Start writes to set.ini; a test may change it before.
+  std::string setIni = "[useset]\r\nset3=0\r\nset1=0\r\n";
   std::string folder;
   PROCESS_INFORMATION pi{};
   HWND main = nullptr;
