@@ -1,7 +1,8 @@
 #include "online/maker_services.h"
 
 #include "frame/program.h"
-#include "online/gbk_text.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "online/web_client.h"
@@ -17,8 +18,8 @@ const char kSoftwareId[] = "147";
 
 ServiceReply Post(Program& prog, const std::string& host, const std::string& pathAndQuery) {
   ServiceReply r;
-  if (!prog.theWebClient) return r;
-  WebClient& web = *prog.theWebClient;
+  if (!prog.online.theWebClient) return r;
+  WebClient& web = *prog.online.theWebClient;
   r.body = web.PostText(ServiceUrl(host, pathAndQuery));
   // Read at once: a request run by a handler inside ours has finished before ours did,
   // so the status is still ours.
@@ -31,12 +32,12 @@ ServiceReply Post(Program& prog, const std::string& host, const std::string& pat
 }  // namespace
 
 std::string QueryValue(Program& prog, const std::string& text) {
-  if (prog.theTextCodec) return prog.theTextCodec->UrlEncode(text);
+  if (prog.online.theTextCodec) return prog.online.theTextCodec->UrlEncode(text);
   return TextCodec().UrlEncode(text);
 }
 
 std::string SchemeCheckValue(Program& prog, const std::string& text) {
-  return gbk::Lower(Md5Hex(text + prog.settings.checkSuffix));
+  return AsciiLower(Md5Hex(text + prog.settings.checkSuffix));
 }
 
 ServiceReply PostUsageReport(Program& prog, const std::string& mac) {
@@ -62,7 +63,7 @@ ServiceReply PostPassportLogin(Program& prog, const std::string& accountName, co
     size_t next = accountName.find('@', at + 1);
     domain = accountName.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
   }
-  std::string digest = gbk::Lower(Md5Hex(gbk::AsText(password)));
+  std::string digest = AsciiLower(Md5Hex(gbk::AsText(password)));
   return Post(prog, prog.settings.passportHost,
               std::string(kLoginPath) + "?userid=" + QueryValue(prog, user) + "%40" + QueryValue(prog, domain) +
                   "&password=" + digest + "&appid=1029&persistentcookie=0&pwdtype=1");

@@ -4,7 +4,8 @@
 #include <functional>
 
 #include "frame/program.h"
-#include "online/gbk_text.h"
+#include "base/ascii.h"
+#include "frame/entry.h"
 #include "online/maker_services.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-std::string Md5Lower(const std::string& s) { return gbk::Lower(Md5Hex(s)); }
+std::string Md5Lower(const std::string& s) { return AsciiLower(Md5Hex(s)); }
 
 class MakerServices : public OnlineTest {
  protected:
@@ -21,12 +22,12 @@ class MakerServices : public OnlineTest {
     OnlineTest::SetUp();
     prog().settings.toolsHost = env->PeerHost();
     prog().settings.passportHost = env->PeerHost();
-    prog().theWebClient = std::make_unique<WebClient>(prog());
-    prog().theTextCodec = std::make_unique<TextCodec>(prog().platform.text);
+    prog().online.theWebClient = std::make_unique<WebClient>(NewWebClient(prog()));
+    prog().online.theTextCodec = std::make_unique<TextCodec>(prog().platform.text);
   }
   void TearDown() override {
-    prog().theWebClient.reset();
-    prog().theTextCodec.reset();
+    prog().online.theWebClient.reset();
+    prog().online.theTextCodec.reset();
     OnlineTest::TearDown();
   }
   std::string Chk(const std::string& text) { return Md5Lower(text + prog().settings.checkSuffix); }
@@ -153,10 +154,10 @@ TEST_F(MakerServices, DefaultServiceLogic) {
   const std::string file = "[\xB7\xBD\xB0\xB8" "1]\r\nkey5=F1\xBC\xFC\r\n";
   ServiceReply up = PostSchemeUpload(prog(), kOddName, file);
   EXPECT_TRUE(up.Ok());
-  EXPECT_EQ(prog().theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
   ServiceReply down = RequestSchemeDownload(prog(), kOddName);
   EXPECT_TRUE(down.Ok());
-  EXPECT_EQ(prog().theTextCodec->UrlDecode(down.body), file);
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(down.body), file);
   EXPECT_EQ(RequestSchemeDownload(prog(), "other@zelqa.com").body, "");
 
   // Another check suffix: every scheme request is refused.
@@ -166,7 +167,7 @@ TEST_F(MakerServices, DefaultServiceLogic) {
   EXPECT_EQ(PostSchemeUpload(prog(), kOddName, "[x]\r\n").status, 403);
   EXPECT_EQ(PostClearSchemes(prog(), kOddName).status, 403);
   prog().settings.checkSuffix = suffix;
-  EXPECT_EQ(prog().theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
 
   EXPECT_TRUE(PostClearSchemes(prog(), kOddName).Ok());
   EXPECT_EQ(env->PeerScheme(kOddName), "");
