@@ -51,6 +51,26 @@ std::vector<double> Ups(const FakeGame& g, uint64_t vk, bool own) {
       t.push_back(l.Time());
   return t;
 }
+// The last n key events of vk the fake game saw, for failure messages: "time v|^ own|user".
+std::string KeyTrail(const FakeGame& g, uint64_t vk, size_t n = 12) {
+  std::vector<std::string> trail;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk)
+      trail.push_back(l.Get("t") + (l.Num("down") == 1 ? " v " : " ^ ") +
+                      (l.Num("extra") == kOwnInputTag ? "own" : "user"));
+  std::string s;
+  for (size_t i = trail.size() > n ? trail.size() - n : 0; i < trail.size(); ++i) s += "\n  " + trail[i];
+  return s;
+}
+// Whether the last key event of vk the fake game saw (of the program's own ones only, or of
+// all) is a key-up.
+bool EndsWithKeyUp(const FakeGame& g, uint64_t vk, bool ownOnly) {
+  int last = -1;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk && (!ownOnly || l.Num("extra") == kOwnInputTag))
+      last = int(l.Num("down"));
+  return last == 0;
+}
 size_t CountIn(const std::vector<double>& t, double from, double to) {
   return size_t(std::count_if(t.begin(), t.end(), [&](double x) { return x >= from && x <= to; }));
 }
@@ -116,6 +136,7 @@ class AutofireWine : public ::testing::Test {
         "透明标签_优化", "游戏窗口:" + std::to_string(game_->pid) + "已开启，可以开始使用工具。", 15000))
         << "status line: " << Printable(program_->Text("透明标签_优化"));
     ready_ = true;
+    xListed_ = false;  // a new program has only the template's rows
   }
   static void TearDownTestSuite() {
     delete program_;
@@ -174,6 +195,8 @@ TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
   HANDLE hold = HoldKey(kX, 1000);
   ASSERT_TRUE(hold);
   ASSERT_TRUE(Ended(hold, 15000));
+  // A press under way at the release ends with its key-up; then any late press would show.
+  EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, true); }, 5000)) << KeyTrail(*game_, kX);
   wine_test::PumpFor(400);
   const auto userDown = Downs(*game_, kX, false), userUp = Ups(*game_, kX, false);
   ASSERT_EQ(userDown.size(), 1u);
@@ -190,7 +213,7 @@ TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
   // inside another's 3 ms hold makes two downs share one up, so the counts need not match.)
   const auto ownUps = Ups(*game_, kX, true);
   ASSERT_FALSE(ownUps.empty());
-  EXPECT_GT(ownUps.back(), own.back());
+  EXPECT_GT(ownUps.back(), own.back()) << KeyTrail(*game_, kX);
   Switch(false);
 }
 
@@ -221,6 +244,8 @@ TEST_F(AutofireWine, TwentyHoldsWithEveryCoreBusyNeverFireAfterTheRelease) {
     user.join();
     ASSERT_TRUE(finished);
     EXPECT_TRUE(load.Running());  // the load lasted the whole run
+    // The key is not left down; then any late press would show.
+    EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, false); }, 5000)) << KeyTrail(*game_, kX);
     wine_test::PumpFor(400);
   }
   struct Ev {
@@ -264,11 +289,10 @@ TEST_F(AutofireWine, TwentyHoldsWithEveryCoreBusyNeverFireAfterTheRelease) {
   }
   EXPECT_EQ(holds, 20u);
   EXPECT_EQ(releases, 20u);
-  EXPECT_EQ(late, 0u) << "presses after a release:" << lateLog;
+  EXPECT_EQ(late, 0u) << "presses after a release:" << lateLog << KeyTrail(*game_, kX);
   EXPECT_EQ(silentHolds, 0u);
-  // The key is not left down.
   ASSERT_FALSE(events.empty());
-  EXPECT_FALSE(events.back().down);
+  EXPECT_FALSE(events.back().down) << KeyTrail(*game_, kX);
   Switch(false);
 }
 
