@@ -21,21 +21,6 @@ Gui* Gui::instance_ = nullptr;
 
 namespace {
 
-LRESULT CALLBACK TopWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->TopProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
-LRESULT CALLBACK PanelWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->PanelProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
-LRESULT CALLBACK LabelWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->LabelProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
 constexpr UINT kRunPostedCall = WM_APP + 0x31;
 constexpr const wchar_t* kCallClass = L"ZelqaCalls";
 
@@ -52,10 +37,25 @@ Gui::Gui() {
 Gui::~Gui() {
   for (auto& [name, w] : windows_)
     if (w->hwnd && IsWindow(w->hwnd)) DestroyWindow(w->hwnd);
-  for (auto& [key, f] : fonts_) DeleteObject(f);
-  for (auto& [name, p] : pictures_)
-    if (p.bmp) DeleteObject(p.bmp);
   if (instance_ == this) instance_ = nullptr;
+}
+
+LRESULT CALLBACK Gui::WndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  Gui* g = instance_;
+  if (!g) return DefWindowProcW(h, msg, w, l);
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
+    if (cs->lpCreateParams) g->nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
+    return DefWindowProcW(h, msg, w, l);
+  }
+  const Node* found = g->NodeOf(h);
+  if (!found) return DefWindowProcW(h, msg, w, l);
+  // A copy: the handler may forget the window (and its node) before it returns.
+  const Node node = *found;
+  if (node.ctl < 0) return g->TopProc(h, msg, w, l, node);
+  if (node.page < 0 && node.win->controls[size_t(node.ctl)].def.kind == Kind::Label)
+    return g->LabelProc(h, msg, w, l, node);
+  return g->PanelProc(h, msg, w, l, node);
 }
 
 void Gui::RegisterClasses() {
@@ -65,10 +65,9 @@ void Gui::RegisterClasses() {
   wc.style = CS_DBLCLKS;
   wc.hInstance = inst;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = PanelWndProc;
+  wc.lpfnWndProc = WndProc;
   wc.lpszClassName = kPanelClass;
   RegisterClassExW(&wc);
-  wc.lpfnWndProc = LabelWndProc;
   wc.lpszClassName = kLabelClass;
   RegisterClassExW(&wc);
   wc.lpfnWndProc = CallWndProc;
@@ -103,7 +102,7 @@ std::wstring Gui::ClassFor(const plat::WindowDef& def) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = TopWndProc;
+  wc.lpfnWndProc = WndProc;
   wc.hInstance = inst;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = AppIcon(GetSystemMetrics(SM_CXICON));
@@ -137,10 +136,9 @@ Window& Gui::W(const std::string& win) {
 }
 
 Control& Gui::C(const std::string& win, const std::string& ctl) {
-  Window& w = W(win);
-  auto it = w.byName.find(ctl);
-  if (it == w.byName.end()) FatalError(kFaultProgram, "窗口 " + win + " 中没有组件：" + ctl);
-  return w.controls[size_t(it->second)];
+  Control* c = W(win).Find(ctl);
+  if (!c) FatalError(kFaultProgram, "窗口 " + win + " 中没有组件：" + ctl);
+  return *c;
 }
 
 void Gui::Raise(EventKind kind, const Window& w, int ctl, int x, int y, int keys, int op) {
@@ -179,27 +177,10 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   auto t = templates_.find(name);
   if (t == templates_.end()) FatalError(kFaultProgram, "没有窗口模板：" + name);
 
-  auto rec = std::make_unique<Window>();
+  auto rec = std::make_unique<Window>(t->second);
   Window& w = *rec;
-  w.def = t->second;
-  w.picture = w.def.picture;
   w.modal = modal;
-  for (const auto& m : w.def.menus) w.menus[m.name] = m.items;
-  w.controls.resize(w.def.controls.size());
-  for (size_t i = 0; i < w.def.controls.size(); ++i) {
-    Control& c = w.controls[i];
-    c.def = w.def.controls[i];
-    c.index = int(i);
-    c.text = c.def.text;
-    c.enabled = c.def.enabled;
-    c.checked = c.def.checked;
-    c.visible = c.def.visible;
-    c.colour = c.def.colour;
-    c.picture = c.def.picture;
-    c.interval = c.def.interval;
-    if (c.def.kind == Kind::ListBox || c.def.kind == Kind::Combo) c.items = c.def.items;
-    w.byName.emplace(c.def.name, int(i));
-  }
+  for (Control& c : w.controls) c.index = w.IndexOf(c);
   windows_[name] = std::move(rec);
   if (firstWindow_.empty()) firstWindow_ = name;
 
@@ -224,15 +205,14 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
     if (Window* p = Find(parent)) owner = p->hwnd;
   std::wstring cls = ClassFor(w.def);
   Node node{&w, -1, -1};
-  w.hwnd = CreateWindowExW(ex, cls.c_str(), Wide(w.def.caption).c_str(), style, w.def.x, w.def.y, w.def.w, w.def.h,
+  w.hwnd = CreateWindowExW(ex, cls.c_str(), Wide(w.caption).c_str(), style, w.def.x, w.def.y, w.def.w, w.def.h,
                            owner, nullptr, GetModuleHandleW(nullptr), &node);
   if (!w.hwnd) FatalError(GetLastError(), "不能创建窗口：" + name);
 
-  HICON big = w.def.icon.empty() ? nullptr : IconFromPicture(w.def.icon, 0);
-  if (big) {
-    w.bigIcon = big;
-    SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(big));
-    SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(big));
+  if (!w.def.icon.empty()) w.bigIcon.reset(IconFromPicture(w.def.icon, 0));
+  if (w.bigIcon) {
+    SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(w.bigIcon.get()));
+    SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(w.bigIcon.get()));
   }
 
   for (Control& c : w.controls) CreateControl(w, c);
@@ -308,14 +288,9 @@ void Gui::Destroy(Window* w) {
   // the system can hand the same numbers to new windows.
   for (auto n = nodes_.begin(); n != nodes_.end();)
     n = n->second.win == w ? nodes_.erase(n) : std::next(n);
-  if (w->bigIcon) DestroyIcon(w->bigIcon);
-  if (w->smallIcon) DestroyIcon(w->smallIcon);
-  w->bigIcon = w->smallIcon = nullptr;
-  for (Control& c : w->controls)
-    if (c.backBrush) {
-      DeleteObject(c.backBrush);
-      c.backBrush = nullptr;
-    }
+  w->bigIcon.reset();
+  w->smallIcon.reset();
+  for (Control& c : w->controls) c.backBrush.reset();
   // The program lives as long as its start-up window, as the runtime has it.
   if (name == firstWindow_) {
     while (!windows_.empty()) Destroy(windows_.begin()->second.get());
@@ -330,7 +305,9 @@ uint64_t Gui::WindowHandle(const std::string& win) {
 }
 
 void Gui::SetTopmost(const std::string& win, bool on) {
-  SetWindowPos(W(win).hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Window& w = W(win);
+  w.topmost = on;
+  SetWindowPos(w.hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Gui::BringToFront(const std::string& win) {
@@ -387,15 +364,7 @@ void Gui::RaiseMouse(UINT msg, WPARAM w, LPARAM l, const Node& node) {
   Raise(kind, *node.win, node.ctl, GET_X_LPARAM(l), GET_Y_LPARAM(l), int(w & 0xFFFF));
 }
 
-LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
-    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
-    return DefWindowProcW(h, msg, w, l);
-  }
-  const Node* found = NodeOf(h);
-  if (!found) return DefWindowProcW(h, msg, w, l);
-  Node node = *found;
+LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   Window& win = *node.win;
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
@@ -494,15 +463,7 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 }
 
 // Containers: picture boxes, group and shape boxes, tab pages and the browser's place.
-LRESULT Gui::PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
-    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
-    return DefWindowProcW(h, msg, w, l);
-  }
-  const Node* found = NodeOf(h);
-  if (!found) return DefWindowProcW(h, msg, w, l);
-  Node node = *found;
+LRESULT Gui::PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
   switch (msg) {

@@ -12,52 +12,46 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/form_state.h"
 #include "platform/gui.h"
+#include "platform/win32/win32_handles.h"
 
 namespace win32 {
 
 class Browser;
 
 struct Picture {
-  HBITMAP bmp = nullptr;
+  Bitmap bmp;
   int w = 0, h = 0;
   const uint32_t* px = nullptr;  // top-down 0x00RRGGBB rows of the DIB section
 };
 
-struct Control {
-  plat::ControlDef def;
+// A control: the shared record of its state, and the system's windows that show it.
+struct Control : plat::ControlState {
+  // Out of line: the browser's type is complete only there.
+  explicit Control(const plat::ControlDef& d);
+  Control(Control&&) noexcept;
+  ~Control();
   int index = 0;  // place in the template's list; the window's id is 1000 + index
   HWND hwnd = nullptr;
   std::vector<HWND> pages;  // tab control pages
-  std::string text;         // the bytes last written, kept exact
-  bool checked = false;
-  bool enabled = true;
-  bool visible = true;
-  plat::Colour colour = plat::kNoColour;
-  std::string picture;
-  int page = 0;
-  int interval = 0;
-  std::vector<std::string> items;
   bool hover = false;
-  HBRUSH backBrush = nullptr;  // a check box's or radio's share of its parent's background
+  Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
 };
 
-struct Window {
-  plat::WindowDef def;
+struct Window : plat::FormState<Control> {
+  using plat::FormState<Control>::FormState;
   HWND hwnd = nullptr;
-  std::vector<Control> controls;
-  std::map<std::string, int> byName;
-  std::map<std::string, std::vector<std::string>> menus;
-  std::string picture;
   bool modal = false;
   std::vector<HWND> disabledWhileModal;
   bool pendingShow = false;  // shown at the first message processing or when the load ends
   bool dragging = false;
   POINT dragFrom{};
   RECT dragRect{};
-  HICON bigIcon = nullptr, smallIcon = nullptr;
-  HICON trayIcon = nullptr;
+  Icon bigIcon, smallIcon;
+  HICON trayIcon = nullptr;  // the icon the shell shows; trayIconMade when made by us
+  Icon trayIconMade;
   bool trayShown = false;
   std::wstring trayTip;
 };
@@ -145,9 +139,12 @@ class Gui : public plat::Gui {
   // --- inside the backend ---
   static Gui* Instance() { return instance_; }
   const Node* NodeOf(HWND h) const;
-  LRESULT TopProc(HWND h, UINT msg, WPARAM w, LPARAM l);
-  LRESULT PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
-  LRESULT LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  // The one procedure of our own window classes: it keeps the node a window is created for
+  // and hands each message to the member that serves that kind of node.
+  static LRESULT CALLBACK WndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  LRESULT TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
+  LRESULT PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
+  LRESULT LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
   LRESULT ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l);
   // Messages a parent gets about its children: commands, notifications, owner drawing, colours.
   bool ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
@@ -176,6 +173,10 @@ class Gui : public plat::Gui {
   void RedrawTree(HWND h);
   void ShowPage(Control& tab);
   void CheckRadio(Window& w, Control& c);
+  // The selection the user may have changed, read back into the record.
+  int SyncSel(Control& c);
+  // Puts the record's selection on the control where it shows another.
+  void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
   void PaintPanel(HWND h, HDC dc, const Node& node);
@@ -193,7 +194,7 @@ class Gui : public plat::Gui {
   std::unordered_map<HWND, Node> nodes_;
   std::map<std::tuple<std::string, std::string, int>, plat::Handler> handlers_;
   std::map<std::string, Picture> pictures_;  // empty entry: no such resource
-  std::map<std::pair<int, bool>, HFONT> fonts_;
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::wstring fontFace_;
   std::function<void()> exitRoutine_;
   bool exitRan_ = false;

@@ -6,6 +6,7 @@
 #include <psapi.h>
 
 #include "platform/win32/win32_gbk.h"
+#include "platform/win32/win32_handles.h"
 
 namespace win32 {
 
@@ -25,9 +26,8 @@ bool Processes::StartProgram(const std::string& path, const std::string& command
   if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.empty() ? nullptr : folder.c_str(), &si, &pi))
     return false;
-  if (waitIdleMs > 0) WaitForInputIdle(pi.hProcess, DWORD(waitIdleMs));
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
+  Kernel process(pi.hProcess), thread(pi.hThread);
+  if (waitIdleMs > 0) WaitForInputIdle(process.get(), DWORD(waitIdleMs));
   return true;
 }
 
@@ -42,11 +42,8 @@ bool Processes::ProcessIds(std::vector<uint32_t>& out, size_t max) {
 
 bool Processes::TrimWorkingSet(uint32_t pid) {
   // Only what emptying the working set needs: set-quota and limited query.
-  HANDLE h = ::OpenProcess(PROCESS_SET_QUOTA | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-  if (!h) return false;
-  const bool ok = SetProcessWorkingSetSize(h, SIZE_T(-1), SIZE_T(-1)) != FALSE;
-  ::CloseHandle(h);
-  return ok;
+  Kernel h(::OpenProcess(PROCESS_SET_QUOTA | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid));
+  return h && SetProcessWorkingSetSize(h.get(), SIZE_T(-1), SIZE_T(-1)) != FALSE;
 }
 
 }  // namespace win32

@@ -7,6 +7,7 @@
 #include <shobjidl.h>
 
 #include "platform/win32/win32_gbk.h"
+#include "platform/win32/win32_handles.h"
 
 namespace win32 {
 
@@ -84,10 +85,10 @@ bool Shell::OpenUrl(const std::string& url) {
 }
 
 void Shell::ShowAbout(const std::string& title, const std::string& otherText, const std::string& iconFile) {
-  HICON icon = ExtractIconW(GetModuleHandleW(nullptr), Wide(iconFile).c_str(), 0);
-  if (icon == reinterpret_cast<HICON>(1)) icon = nullptr;  // the file is no program: no icon
-  ShellAboutW(nullptr, Wide(title).c_str(), Wide(otherText).c_str(), icon);
-  if (icon) DestroyIcon(icon);
+  HICON extracted = ExtractIconW(GetModuleHandleW(nullptr), Wide(iconFile).c_str(), 0);
+  // 1 says the file is no program: there is no icon to show or to free.
+  Icon icon(extracted == reinterpret_cast<HICON>(1) ? nullptr : extracted);
+  ShellAboutW(nullptr, Wide(title).c_str(), Wide(otherText).c_str(), icon.get());
 }
 
 }  // namespace win32
