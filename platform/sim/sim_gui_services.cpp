@@ -43,12 +43,9 @@ bool Gui::ControlBounds(const std::string& win, const std::string& ctl, int& x, 
   Control& c = C(win, ctl);
   x = c.def.x;
   y = c.def.y;
-  for (std::string up = c.def.parent; !up.empty();) {
-    auto it = wnd.controls.find(up);
-    if (it == wnd.controls.end()) break;
-    x += it->second.def.x;
-    y += it->second.def.y;
-    up = it->second.def.parent;
+  for (const Control* up = wnd.Find(c.def.parent); up; up = wnd.Find(up->def.parent)) {
+    x += up->def.x;
+    y += up->def.y;
   }
   w = c.def.w;
   h = c.def.h;
@@ -73,10 +70,10 @@ void Gui::ReleaseMouseCapture() {
 }
 
 bool Gui::PostToControl(const std::string& win, const std::string& ctl, uint32_t message) {
-  if (!Find(win) || !W(win).controls.count(ctl)) return false;
+  if (!Find(win) || !W(win).Find(ctl)) return false;
   controlPosts.push_back({win, ctl, message, core_.nowUs});
   core_.Post({}, [this, win, ctl, message] {
-    if (!Find(win) || !W(win).controls.count(ctl)) return;
+    if (!Find(win) || !W(win).Find(ctl)) return;
     switch (message) {
       case 0x0201: {  // WM_LBUTTONDOWN: on a label or picture box it closes the window's balloon
         const Kind kind = C(win, ctl).def.kind;

@@ -124,7 +124,9 @@ TEST(ExitDialogTable, ChoicesAndWhatTheyLeave) {
     auto key = [&](const char* k) { return world.sys.ProfileGet(ini, "useset", k, "<none>"); };
     EXPECT_EQ(key("set1"), c.wantSet1 ? c.wantSet1 : "<none>");
     EXPECT_EQ(key("set2"), c.wantSet2 ? c.wantSet2 : "<none>");
-    if (!exited) EXPECT_EQ(gui.GetVisible(kMainWindow, ""), c.mainShown);
+    if (!exited) {
+      EXPECT_EQ(gui.GetVisible(kMainWindow, ""), c.mainShown);
+    }
   }
 }
 
