@@ -72,7 +72,7 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   HWND prompt = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowOf(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
   const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), "按钮1");
-  PostMessageW(frame_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
+  PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
   const std::string link = desktop + "\\ZelqaDNFRavik.lnk";
   ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesW(Wide(link).c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(prompt); }, 10000));
@@ -177,7 +177,7 @@ TEST(FrameExe, CloseButtonAsksAndHidesToTheTray) {
   ASSERT_TRUE(PumpUntil([&] { return (dialog = TopWindowOf(pid, L"ZelqaDNF", Wide("退出").c_str())) != nullptr; }, 20000));
   frame_test::PauseForScreenshot("exit-dialog");
   const auto names = NamesOf(ExitConfirmTemplate());
-  auto control = [&](const char* name) { return frame_test::ChildWithId(dialog, frame_test::IdIn(names, name)); };
+  auto control = [&](const char* name) { return wine_test::ChildWithId(dialog, frame_test::IdIn(names, name)); };
   EXPECT_EQ(wine_test::TextOf(control("单选框_关闭1")), Wide("隐藏到任务栏，不退出程序"));
   // 确定 before a choice: the dialog stays.
   PostMessageW(control("按钮1"), BM_CLICK, 0, 0);
@@ -201,7 +201,7 @@ TEST(FrameExe, WebPageWindowShowsItsAddressAndASecondOpenBringsItBack) {
   HWND page = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (page = TopWindowOf(pid, L"ZelqaDNF", caption.c_str())) != nullptr; }, 20000));
   // Without the browser engine the control shows the address it would load.
-  HWND browser = frame_test::ChildWithId(page, frame_test::IdIn(NamesOf(AffinityQueryTemplate("")), kWebPageBrowser));
+  HWND browser = wine_test::ChildWithId(page, frame_test::IdIn(NamesOf(AffinityQueryTemplate("")), kWebPageBrowser));
   ASSERT_TRUE(browser);
   EXPECT_EQ(wine_test::TextOf(browser), L"http://127.0.0.1:9/dnf/hgd-qx/");
   frame_test::PauseForScreenshot("web-page");

@@ -107,25 +107,6 @@ HWND TopWindowOf(DWORD pid, const wchar_t* cls, const wchar_t* caption) {
   return s.found;
 }
 
-HWND ChildWithId(HWND parent, int id) {
-  struct S {
-    int id;
-    HWND found;
-  } s{id, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<S*>(p);
-        if (GetDlgCtrlID(h) == s->id) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&s));
-  return s.found;
-}
-
 int IdIn(const std::vector<std::string>& names, const std::string& name) {
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return 1000 + int(i);

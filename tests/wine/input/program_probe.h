@@ -14,6 +14,8 @@ std::wstring Wide(const std::string& gbk);
 int ControlId(const std::string& name);
 HWND MainWindowOf(DWORD pid);
 HWND Control(HWND main, const std::string& name);
+// The child window with this control id (any window of the program).
+HWND ChildWithId(HWND parent, int id);
 std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
 LRESULT Send(HWND h, UINT m, WPARAM w, LPARAM l);
