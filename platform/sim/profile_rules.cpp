@@ -3,42 +3,26 @@
 #include <optional>
 #include <string_view>
 
+#include "base/ascii.h"
+
 namespace plat::profile {
 namespace {
 
 // The profile functions count Ctrl-Z (the old end-of-file mark) among the blanks.
-constexpr const char kBlanks[] = " \t\n\v\f\r\x1a";
-
-bool IsBlank(char c) { return c != '\0' && std::string_view(kBlanks).find(c) != std::string_view::npos; }
+constexpr std::string_view kBlanks = " \t\n\v\f\r\x1a";
 
 std::string TrimLeft(std::string_view s) {
-  size_t b = 0;
-  while (b < s.size() && IsBlank(s[b])) ++b;
-  return std::string(s.substr(b));
+  size_t b = s.find_first_not_of(kBlanks);
+  return b == std::string_view::npos ? "" : std::string(s.substr(b));
 }
 
-std::string Trim(std::string_view s) {
-  std::string t = TrimLeft(s);
-  while (!t.empty() && IsBlank(t.back())) t.pop_back();
-  return t;
-}
+std::string Trim(std::string_view s) { return ::Trim(s, kBlanks); }
 
 // Names and values are C strings to the system: a zero byte ends them.
 std::string UpToNul(std::string s) {
   size_t nul = s.find('\0');
   if (nul != std::string::npos) s.resize(nul);
   return s;
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
 }
 
 struct Key {
@@ -104,13 +88,13 @@ std::string Join(const std::vector<Section>& sections) {
 // The first section of that name (read and write look no further), or null.
 Section* FindSection(std::vector<Section>& sections, const std::string& name) {
   for (auto& s : sections)
-    if (SameName(s.name, name)) return &s;
+    if (EqualsNoCase(s.name, name)) return &s;
   return nullptr;
 }
 
 Key* FindKey(Section& section, const std::string& name) {
   for (auto& k : section.keys)
-    if (SameName(k.name, name)) return &k;
+    if (EqualsNoCase(k.name, name)) return &k;
   return nullptr;
 }
 
@@ -163,7 +147,7 @@ std::string Delete(const std::string& file, const std::string& section, const st
   const std::string sectionName = UpToNul(section), keyName = UpToNul(key);
   if (keyName.empty()) {
     for (auto it = sections.begin(); it != sections.end(); ++it)
-      if (SameName(it->name, sectionName)) {
+      if (EqualsNoCase(it->name, sectionName)) {
         sections.erase(it);  // the first of same-named sections only
         return Join(sections);
       }
@@ -171,9 +155,9 @@ std::string Delete(const std::string& file, const std::string& section, const st
   }
   // The key is looked for in every section of that name, and its first line goes.
   for (auto& s : sections) {
-    if (!SameName(s.name, sectionName)) continue;
+    if (!EqualsNoCase(s.name, sectionName)) continue;
     for (auto it = s.keys.begin(); it != s.keys.end(); ++it)
-      if (SameName(it->name, keyName)) {
+      if (EqualsNoCase(it->name, keyName)) {
         s.keys.erase(it);
         return Join(sections);
       }
