@@ -11,6 +11,7 @@
 #include "automation/hotkeys.h"
 #include "automation/input_hooks.h"
 #include "frame/impl_settings.h"
+#include "online/account.h"
 #include "online/text_codec.h"
 #include "online/web_client.h"
 #include "platform/picture.h"
@@ -86,6 +87,7 @@ class Program {
   // Further program-wide values, each written by the feature that owns it.
   std::string macAddress, macAddressRaw;
   std::string accountName = "Zelqa";
+  AccountState account;
   plat::Picture gameSnapshot;  // the last open step's picture of the game (suits, fashion sets)
   // Smart outfit mode: the colour of each bag slot, indexed by its code (11..48).
   std::array<plat::Colour, 49> slotBaselines{};

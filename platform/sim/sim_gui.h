@@ -27,6 +27,7 @@ struct Control {
   std::vector<std::string> items;
   std::vector<bool> itemChecked;  // list-view row check boxes, one per item
   int sel = -1;
+  bool dropped = false;  // a combo box's list is open
 };
 
 struct Window {
@@ -92,6 +93,7 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

@@ -98,6 +98,12 @@ bool System::DeleteFile(const std::string& path) {
   return fs::remove(RealPath(path), ec);
 }
 
+bool System::RenameOver(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  fs::rename(RealPath(from), RealPath(to), ec);
+  return !ec;
+}
+
 std::string System::ShellFolderPath(int csidl) {
   auto it = shellFolders.find(csidl);
   return it == shellFolders.end() ? "" : it->second;
