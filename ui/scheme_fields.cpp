@@ -1,7 +1,6 @@
 #include "ui/scheme_fields.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
@@ -10,7 +9,10 @@
 
 std::vector<SchemeField> AllSchemeFields() {
   std::vector<SchemeField> all;
-  auto add = [&all](const auto& table) { all.insert(all.end(), std::begin(table), std::end(table)); };
+  all.reserve(48);
+  auto add = [&all](const auto& table) {
+    for (const SchemeField& f : table) all.push_back(f);
+  };
   add(main_window::kSchemeFields);
   add(autofire_page::kSchemeFields);
   add(shout_page::kSchemeFields);
