@@ -9,7 +9,7 @@
 #include "automation/outfit_switching.h"
 #include "frame/program.h"
 #include "online/account.h"
-#include "online/gbk_text.h"
+#include "base/gbk_text.h"
 #include "ui/scheme_fields.h"
 #include "ui/templates.h"
 
@@ -107,7 +107,7 @@ std::string SchemeFilePathOf(Program& prog, const std::string& account) {
 }
 
 std::string SchemeFileForUse(Program& prog) {
-  std::string path = SchemeFilePathOf(prog, prog.accountName);
+  std::string path = SchemeFilePathOf(prog, prog.online.accountName);
   if (path.empty()) prog.gui.MessageBox(kAccountNotFileName, "信息：", plat::kMbOk | plat::kMbIconWarning);
   return path;
 }
@@ -189,7 +189,7 @@ std::string SchemeNameProblem(const std::string& raw) {
 
 void LoadScheme(Program& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
-  const std::string file = SchemeFilePathOf(prog, prog.accountName);
+  const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   // No file, or the empty name (which would address the keys above the first header): nothing is read.
   const bool readable = !file.empty() && !name.empty();
   auto read = [&](const std::string& section, const std::string& key, const char* def = "") -> std::string {
@@ -243,7 +243,7 @@ void LoadScheme(Program& prog, const std::string& name) {
 
 bool WriteScheme(Program& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
-  const std::string file = SchemeFilePathOf(prog, prog.accountName);
+  const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
   bool ok = true;
   auto put = [&](const std::string& section, const std::string& key, const std::string& value) {

@@ -1,13 +1,12 @@
 #include "ui/login_window.h"
 
-#include "frame/impl_settings.h"
 #include "ui/page_controls.h"
 
 using namespace login_window;
 using pagectl::In;
 using plat::Kind;
 
-plat::WindowDef LoginWindowTemplate(const ImplSettings& settings) {
+plat::WindowDef LoginWindowTemplate(const TemplateValues& values) {
   plat::WindowDef w;
   w.name = kLoginWindow;
   w.className = "ZelqaDNF";
@@ -23,7 +22,7 @@ plat::WindowDef LoginWindowTemplate(const ImplSettings& settings) {
   captions.flags |= plat::kMultiline;
   c.push_back(captions);
   plat::ControlDef account = In(kShape, Kind::Combo, kAccountBox, 84, 14, 220, 200,
-                                settings.mailDomains.empty() ? "@" : settings.mailDomains.front());
+                                values.defaultMailDomain.empty() ? "@" : values.defaultMailDomain);
   account.items.assign(kDomainHints, "");
   c.push_back(account);
   plat::ControlDef password = In(kShape, Kind::Edit, kPassword, 84, 57, 220, 22);

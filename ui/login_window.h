@@ -3,7 +3,7 @@
 // the two remember boxes and the three buttons, all on the shape box 外形框1.
 #include "platform/templates.h"
 
-struct ImplSettings;
+struct TemplateValues;
 
 inline constexpr const char* kLoginWindow = "LoginWindow";
 
@@ -22,5 +22,5 @@ inline constexpr const char* kSeparator = "图片框2";
 inline constexpr int kDomainHints = 7;
 }  // namespace login_window
 
-// The account box starts with the at-sign and the default mail domain of the settings.
-plat::WindowDef LoginWindowTemplate(const ImplSettings& settings);
+// The account box starts with the at-sign and the default mail domain.
+plat::WindowDef LoginWindowTemplate(const TemplateValues& values);

@@ -134,7 +134,7 @@ class SchemePages : public ProgramTest {
   void SetUp() override {
     Set("set3", "0");
     ASSERT_TRUE(Start());
-    prog.accountName = "player@zelqa.com";
+    prog.online.accountName = "player@zelqa.com";
     file = world.sys.programFolder + "\\player@zelqa.com.ini";
   }
   std::string FileText() {
@@ -310,7 +310,7 @@ TEST_F(SchemePages, LoadingFillsTheKeysButSwitchingThatIsOnFollowsTheNewRows) {
 }
 
 TEST_F(SchemePages, ANameThatCannotBeAFileReadsAndWritesNothing) {
-  prog.accountName = "..\\..\\evil";
+  prog.online.accountName = "..\\..\\evil";
   gui.SetText(kMainWindow, autofire_page::kInterval, "25");
   EXPECT_FALSE(WriteScheme(prog, "PK"));
   LoadScheme(prog, "PK");
