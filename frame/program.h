@@ -10,6 +10,7 @@
 #include "automation/shout.h"
 #include "frame/entry.h"
 #include "frame/impl_settings.h"
+#include "frame/scheme_save.h"
 #include "online/account.h"
 #include "online/online_state.h"
 #include "platform/platform.h"
@@ -32,4 +33,5 @@ class Program {
   ShoutState shout;
   OutfitState outfit;
   AccountState account;
+  SchemeState schemes;
 };
