@@ -72,8 +72,11 @@ class System : public plat::System {
   bool skinPresent = false;
   std::vector<std::string> skinCalls;  // "dll|skin|password"
   std::vector<plat::ThreadMsg> dispatched;  // thread messages dispatched (no window)
+  std::vector<std::string> readOnlyFiles;   // program paths whose writes fail, as a read-only file's do
 
  private:
+  bool Writable(const std::string& real) const;
+
   Core& core_;
   Gui& gui_;
   std::map<std::string, uint32_t> registered_;
