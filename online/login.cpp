@@ -155,8 +155,6 @@ void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, k
 
 void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
 
-void OpenRegisterPage(Program& prog) { OpenUrlInBrowser(prog, prog.settings.registrationAddress); }
-
 void BindLogin(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
@@ -170,6 +168,5 @@ void BindLogin(Program& prog) {
   on(kLoginWindow, kAutoLogin, EventKind::Click, LinkAutoLogin);
   on(kLoginWindow, kSubmit, EventKind::Click, SubmitLogin);
   on(kLoginWindow, kCancel, EventKind::Click, CancelLogin);
-  on(kLoginWindow, kRegister, EventKind::Click, OpenRegisterPage);
   on(kMainWindow, main_window::kLoginLink, EventKind::LeftUp, LoginOrLogout);
 }

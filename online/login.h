@@ -30,6 +30,5 @@ void OpenAccountDropDown(Program& prog);
 void CloseAccountDropDown(Program& prog);
 // Every click on 选择框_自动 ticks 选择框_记密.
 void LinkAutoLogin(Program& prog);
-void OpenRegisterPage(Program& prog);
 
 void BindLogin(Program& prog);

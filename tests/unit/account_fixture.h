@@ -14,12 +14,12 @@
 class AccountTest : public ProgramTest {
  protected:
   static constexpr const char* kUser = "player@zelqa.com";
-  static constexpr const char* kPassword = "pa ss";
+  static constexpr const char* kSecret = "pa ss";
 
   void SetUp() override {
     peer().Reset();
     peer().With([](peer::PeerState& s) { s.schemes.clear(); });
-    peer().AddUser(kUser, kPassword);
+    peer().AddUser(kUser, kSecret);
     prog.settings.toolsHost = prog.settings.passportHost = peer().HostPort();
     Set("set3", "0");
     ASSERT_TRUE(Start());

@@ -71,7 +71,7 @@ TEST_F(LoginWindowTest, ALoginFromTheWindowFetchesTheSchemesAndLoadsTheRemembere
   ServerKeeps(kUser, "[PK]\r\ntime0=15\r\n[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n");
   Set("fangan1", "pvp");
   Open();
-  Type("player", kPassword);
+  Type("player", kSecret);
   gui.Click(kLoginWindow, kAutoLogin);
   gui.Click(kLoginWindow, kSubmit);
   EXPECT_TRUE(gui.boxes.empty());
@@ -80,7 +80,7 @@ TEST_F(LoginWindowTest, ALoginFromTheWindowFetchesTheSchemesAndLoadsTheRemembere
   EXPECT_EQ(Main(main_window::kLoginLink), "[注销]");
   EXPECT_EQ(ReadSetting(prog, "name"), kUser);
   EXPECT_EQ(ReadSetting(prog, "login"), "0");
-  EXPECT_EQ(ReadStoredPassword(prog, ReadSetting(prog, "pass")).password, kPassword);
+  EXPECT_EQ(ReadStoredPassword(prog, ReadSetting(prog, "pass")).password, kSecret);
   EXPECT_THAT(Items(kMainWindow, main_window::kSchemeBox), ElementsAre("PK", "PVP"));
   EXPECT_EQ(SchemeBoxText(prog), "PVP");
   EXPECT_EQ(Main(autofire_page::kInterval), "30");
@@ -124,7 +124,7 @@ TEST_F(LoginWindowTest, TheReplyFormsOfThePassport) {
     c.script(peer());
     gui.boxes.clear();
     Open();
-    Type(kUser, kPassword);
+    Type(kUser, kSecret);
     gui.Click(kLoginWindow, kSubmit);
     EXPECT_EQ(Box(0), kLoginFailed);
     EXPECT_EQ(prog.online.accountName, kGuestAccount);
@@ -135,7 +135,7 @@ TEST_F(LoginWindowTest, TheReplyFormsOfThePassport) {
 TEST_F(LoginWindowTest, WhileACheckRunsTheWindowTakesNoSecondLoginNorCancel) {
   peer().Delay("login", 300);
   Open();
-  Type(kUser, kPassword);
+  Type(kUser, kSecret);
   bool disabled = false;
   DuringRequest([&] {
     disabled = !gui.GetEnabled(kLoginWindow, kSubmit) && !gui.GetEnabled(kLoginWindow, kCancel) &&
@@ -162,7 +162,7 @@ TEST_F(LoginWindowTest, AWindowClosedDuringTheCheckIsNotTouchedAfterIt) {
     peer().Delay("login", 300);
     gui.boxes.clear();
     Open();
-    Type(kUser, success ? kPassword : "nope");
+    Type(kUser, success ? kSecret : "nope");
     DuringRequest([&] { gui.CloseWindow(kLoginWindow); });
     gui.Click(kLoginWindow, kSubmit);
     EXPECT_FALSE(gui.IsLoaded(kLoginWindow));
@@ -174,7 +174,7 @@ TEST_F(LoginWindowTest, AWindowClosedDuringTheCheckIsNotTouchedAfterIt) {
   peer().Reset();
   Open();
   EXPECT_TRUE(gui.GetEnabled(kLoginWindow, kSubmit));
-  Type(kUser, kPassword);
+  Type(kUser, kSecret);
   gui.Click(kLoginWindow, kSubmit);
   EXPECT_EQ(prog.online.accountName, kUser);
 }
@@ -203,7 +203,7 @@ TEST_F(LoginWindowTest, TheWindowStartsFromSetIniAndTheBoxesAreLinked) {
   EXPECT_FALSE(gui.GetChecked(kLoginWindow, kAutoLogin));
   EXPECT_EQ(gui.GetText(kLoginWindow, kPassword), "");
   // Not remembered: the password is not stored.
-  Type(kUser, kPassword);
+  Type(kUser, kSecret);
   gui.Click(kLoginWindow, kSubmit);
   EXPECT_EQ(prog.online.accountName, kUser);
   EXPECT_EQ(ReadSetting(prog, "pass"), "");
@@ -230,7 +230,7 @@ TEST_F(LoginWindowTest, TheAccountBoxOffersTheMailDomains) {
 
 TEST_F(LoginWindowTest, LoggingOutIsLocal) {
   Open();
-  Type(kUser, kPassword);
+  Type(kUser, kSecret);
   gui.Click(kLoginWindow, kSubmit);
   ASSERT_EQ(prog.online.accountName, kUser);
   gui.ListAdd(kMainWindow, main_window::kSchemeBox, "PK");
@@ -262,7 +262,7 @@ class StoredLogin : public AccountTest {};
 TEST_F(StoredLogin, TheRememberedAccountLogsInAndLoadsItsScheme) {
   ServerKeeps(kUser, "[PK]\r\ntime0=15\r\n[PVP]\r\ntime0=30\r\n");
   Set("fangan1", "PK");
-  const std::string pass = ProtectStoredPassword(prog, kPassword);
+  const std::string pass = ProtectStoredPassword(prog, kSecret);
   Set("pass", pass);
   LoginWithStoredAccount(prog, kUser, pass);
   EXPECT_EQ(prog.online.accountName, kUser);
@@ -275,7 +275,7 @@ TEST_F(StoredLogin, TheRememberedAccountLogsInAndLoadsItsScheme) {
 }
 
 TEST_F(StoredLogin, AFailedOneLeavesTheProgramLoggedOut) {
-  LoginWithStoredAccount(prog, "player", ProtectStoredPassword(prog, kPassword));  // no domain is added
+  LoginWithStoredAccount(prog, "player", ProtectStoredPassword(prog, kSecret));  // no domain is added
   EXPECT_EQ(Box(0), kLoginFailed);
   EXPECT_EQ(prog.online.accountName, kGuestAccount);
   ASSERT_EQ(Requests(peer::kLoginPath), 1);
@@ -283,14 +283,14 @@ TEST_F(StoredLogin, AFailedOneLeavesTheProgramLoggedOut) {
 }
 
 TEST_F(StoredLogin, APasswordOfTheOlderFormIsStoredAgainProtected) {
-  const std::string old = EncryptStoredPassword(kPassword, prog.settings.passwordKey);
+  const std::string old = EncryptStoredPassword(kSecret, prog.settings.passwordKey);
   Set("pass", old);
   LoginWithStoredAccount(prog, kUser, old);
   ASSERT_EQ(prog.online.accountName, kUser);
   const std::string now = ReadSetting(prog, "pass");
   EXPECT_NE(now, old);
   StoredPassword read = ReadStoredPassword(prog, now);
-  EXPECT_EQ(read.password, kPassword);
+  EXPECT_EQ(read.password, kSecret);
   EXPECT_FALSE(read.oldForm);
 }
 

@@ -54,27 +54,28 @@ TEST(SchemeFileText, WhatADownloadMayWrite) {
 TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
   const struct {
     const char* what;
-    std::function<void(Schemes&)> script;
+    std::function<void()> script;
     bool replaced;
   } cases[] = {
-      {"an error page", [](Schemes& t) { t.peer().Fail("download", peer::Failure::ErrorPage); }, false},
-      {"chk error", [](Schemes& t) { t.peer().SetCanned("download", {200, "chk error", {}}); }, false},
-      {"garbage", [](Schemes& t) { t.peer().Fail("download", peer::Failure::Garbage); }, false},
-      {"a 502", [](Schemes& t) { t.peer().SetCanned("download", {502, TextCodec().UrlEncode(kServer), {}}); }, false},
-      {"a refused request", [](Schemes& t) { t.peer().Fail("download", peer::Failure::Refuse); }, false},
-      {"a cut body", [](Schemes& t) { t.peer().Fail("download", peer::Failure::CloseMidBody); }, false},
-      {"nothing kept on the server", [](Schemes&) {}, false},
-      {"good INI", [](Schemes& t) { t.ServerKeeps(kUser, kServer); }, true},
+      {"an error page", [this] { peer().Fail("download", peer::Failure::ErrorPage); }, false},
+      {"chk error", [this] { peer().SetCanned("download", {200, "chk error", {}}); }, false},
+      {"garbage", [this] { peer().Fail("download", peer::Failure::Garbage); }, false},
+      {"a 502", [this] { peer().SetCanned("download", {502, TextCodec().UrlEncode(kServer), {}}); }, false},
+      {"a refused request", [this] { peer().Fail("download", peer::Failure::Refuse); }, false},
+      {"a cut body", [this] { peer().Fail("download", peer::Failure::CloseMidBody); }, false},
+      {"nothing kept on the server", [] {}, false},
+      {"good INI", [this] { ServerKeeps(kUser, kServer); }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     peer().Reset();
     peer().With([](peer::PeerState& s) { s.schemes.clear(); });
     Write(FileOf(kUser), kLocal);
-    c.script(*this);
+    c.script();
     DropDown();
     EXPECT_EQ(Read(FileOf(kUser)), c.replaced ? kServer : kLocal);
-    EXPECT_EQ(Listed(), c.replaced ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"local"});
+    const std::vector<std::string> listed = c.replaced ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"local"};
+    EXPECT_EQ(Listed(), listed);
     EXPECT_EQ(SchemeBoxText(prog), c.replaced ? "A" : "local");
     EXPECT_EQ(Requests(peer::kDeployPath), 1);
   }
@@ -130,14 +131,14 @@ TEST_F(Schemes, ASaveWritesTheSchemeAndTheServerKeepsTheWholeFile) {
 TEST_F(Schemes, ASaveThatFailsNeverEndsInTheSuccessMessage) {
   const struct {
     const char* what;
-    std::function<void(Schemes&)> script;
+    std::function<void()> script;
     const char* message;
   } cases[] = {
-      {"the service is down", [](Schemes& t) { t.prog.settings.toolsHost = "127.0.0.1:1"; }, kUploadFailed},
-      {"an empty reply", [](Schemes& t) { t.peer().SetCanned("upload", {200, "", {}}); }, kUploadFailed},
-      {"an error status", [](Schemes& t) { t.peer().SetCanned("upload", {500, "ok", {}}); }, kUploadFailed},
-      {"an error reply", [](Schemes& t) { t.peer().SetCanned("upload", {200, "chk error", {}}); }, kUploadFailed},
-      {"a read-only file", [](Schemes& t) { t.world.sys.readOnlyFiles = {t.FileOf(kUser)}; }, kSchemeWriteFailed},
+      {"the service is down", [this] { prog.settings.toolsHost = "127.0.0.1:1"; }, kUploadFailed},
+      {"an empty reply", [this] { peer().SetCanned("upload", {200, "", {}}); }, kUploadFailed},
+      {"an error status", [this] { peer().SetCanned("upload", {500, "ok", {}}); }, kUploadFailed},
+      {"an error reply", [this] { peer().SetCanned("upload", {200, "chk error", {}}); }, kUploadFailed},
+      {"a read-only file", [this] { world.sys.readOnlyFiles = {FileOf(kUser)}; }, kSchemeWriteFailed},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,7 +148,7 @@ TEST_F(Schemes, ASaveThatFailsNeverEndsInTheSuccessMessage) {
     world.sys.DeleteFile(FileOf(kUser) + ".unsent");
     Write(FileOf(kUser), kLocal);
     const std::string host = prog.settings.toolsHost;
-    c.script(*this);
+    c.script();
     gui.boxes.clear();
     Save("PK");
     prog.settings.toolsHost = host;
