@@ -87,32 +87,6 @@ struct PeerProcess {
   }
 };
 
-struct Found {
-  DWORD pid;
-  std::wstring caption, cls;
-  HWND hwnd;
-};
-
-// A top-level window of the process by class and caption.
-HWND WindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption) {
-  Found f{pid, caption, cls, nullptr};
-  EnumWindows(
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* f = reinterpret_cast<Found*>(p);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(h, &owner);
-        wchar_t c[64] = {};
-        GetClassNameW(h, c, 64);
-        if (owner == f->pid && f->cls == c && IsWindowVisible(h) && (f->caption.empty() || TextOf(h) == f->caption)) {
-          f->hwnd = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&f));
-  return f.hwnd;
-}
-
 // A control of a window the program built from `def`: its id is 1000 + its place there.
 HWND ControlIn(HWND win, const plat::WindowDef& def, const std::string& name) {
   struct Search {
@@ -165,13 +139,13 @@ class TheProgramWithPeer {
   }
   HWND Window(const std::string& caption, int ms = 20000) {
     HWND h = nullptr;
-    PumpUntil([&] { return (h = WindowOf(pi.dwProcessId, L"ZelqaDNF", Wide(caption))) != nullptr; }, ms);
+    PumpUntil([&] { return (h = TopWindowOf(pi.dwProcessId, L"ZelqaDNF", Wide(caption))) != nullptr; }, ms);
     return h;
   }
   // The program's message box with this text: its text is read, then it is answered with OK.
   std::string AnswerMessageBox(int ms = 20000) {
     HWND box = nullptr;
-    PumpUntil([&] { return (box = WindowOf(pi.dwProcessId, L"#32770", L"")) != nullptr; }, ms);
+    PumpUntil([&] { return (box = TopWindowOf(pi.dwProcessId, L"#32770")) != nullptr; }, ms);
     if (!box) return "<no box>";
     std::string text;
     EnumChildWindows(box, [](HWND c, LPARAM p) -> BOOL {
