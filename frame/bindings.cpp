@@ -10,11 +10,14 @@
 #include "frame/links.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
+#include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
 #include "online/game_launch.h"
 #include "online/hover_tips.h"
+#include "online/login.h"
 #include "online/process_tools.h"
+#include "online/server_schemes.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
@@ -34,4 +37,7 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindLogin(prog);
+  BindServerSchemes(prog);
+  BindSchemeSave(prog);
 }

@@ -37,5 +37,6 @@ TemplateValues TemplateValuesOf(const ImplSettings& settings) {
   v.affinityQueryPage = ServiceUrl(settings.toolsHost, kAffinityQueryPath);
   v.skillBuildSimPage = ServiceUrl(settings.toolsHost, kSkillBuildSimPath);
   v.magicResistCalcPage = ServiceUrl(settings.toolsHost, kMagicResistCalcPath);
+  if (!settings.mailDomains.empty()) v.defaultMailDomain = settings.mailDomains.front();
   return v;
 }

@@ -10,6 +10,8 @@
 #include "automation/shout.h"
 #include "frame/entry.h"
 #include "frame/impl_settings.h"
+#include "frame/scheme_save.h"
+#include "online/account.h"
 #include "online/online_state.h"
 #include "online/process_tools.h"
 #include "platform/platform.h"
@@ -32,4 +34,6 @@ class Program {
   ShoutState shout;
   OutfitState outfit;
   SystemToolsState systemTools;
+  AccountState account;
+  SchemeState schemes;
 };

@@ -6,7 +6,7 @@
 #include "frame/program.h"
 #include "frame/settings_file.h"
 #include "online/process_list.h"
-#include "online/web_client.h"
+#include "online/maker_services.h"
 #include "ui/launch_controls.h"
 #include "ui/templates.h"
 
@@ -83,14 +83,11 @@ void KillQqdlIfChecked(Program& prog) {
 
 void OnQqdlOption(Program& prog) { KillQqdlIfChecked(prog); }
 
-std::string DualInstanceSwitch(Program& prog) {
-  return prog.online.theWebClient->PostText(
-      ServiceUrl(prog.settings.toolsHost, "/tools/kivora/qrn/web/check_version.php?SoftwareID=147&RequestType=3"));
-}
-
 void DualInstanceLauncher(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string reply = DualInstanceSwitch(prog);
+  // A failed request reads as "", which does nothing.
+  const ServiceReply answer = RequestDualInstanceSwitch(prog);
+  const std::string& reply = answer.body;
   if (reply == "0") {
     gui.MessageBox(kDualPaused, "信息：", plat::kMbOk);
     return;

@@ -26,8 +26,6 @@ void KillGameProcesses(Program& prog);
 void RepairLauncher(Program& prog);
 void OnQqdlOption(Program& prog);
 void KillQqdlIfChecked(Program& prog);
-// The maker's dual-instance switch: "0" paused, "1" allowed, anything else nothing.
-std::string DualInstanceSwitch(Program& prog);
 void DualInstanceLauncher(Program& prog);
 void SyncToolLauncher(Program& prog);
 void BindProcessTools(Program& prog);

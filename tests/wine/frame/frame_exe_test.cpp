@@ -19,7 +19,7 @@
 
 using frame_test::ChooseMenuItem;
 using frame_test::RecordedLines;
-using frame_test::TopWindowOf;
+using frame_test::TopWindowCaptioned;
 using wine_test::PumpUntil;
 using wine_test::TheProgram;
 using wine_test::Wide;
@@ -70,7 +70,7 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   p.setIni = "[useset]\r\nset1=0\r\n";  // the offer is on
   ASSERT_TRUE(p.Start());
   HWND prompt = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowOf(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
   const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), "按钮1");
   PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
   const std::string link = desktop + "\\ZelqaDNFRavik.lnk";
@@ -149,7 +149,7 @@ TEST(FrameExe, TrayMenuItemsRunAndTheAboutBoxComesAndGoes) {
   RightClickTray(p.main);
   ASSERT_TRUE(ChooseMenuItem(pid, 7));  // 关于
   HWND about = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (about = TopWindowOf(pid, L"#32770", nullptr)) != nullptr; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return (about = TopWindowCaptioned(pid, L"#32770", nullptr)) != nullptr; }, 20000));
   wchar_t caption[256] = {};
   GetWindowTextW(about, caption, 256);
   EXPECT_NE(std::wstring(caption).find(L"ZelqaDNFRavik"), std::wstring::npos);
@@ -174,7 +174,7 @@ TEST(FrameExe, CloseButtonAsksAndHidesToTheTray) {
   const DWORD pid = p.pi.dwProcessId;
   PushButton(p.main, "关闭");
   HWND dialog = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (dialog = TopWindowOf(pid, L"ZelqaDNF", Wide("退出").c_str())) != nullptr; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return (dialog = TopWindowCaptioned(pid, L"ZelqaDNF", Wide("退出").c_str())) != nullptr; }, 20000));
   frame_test::PauseForScreenshot("exit-dialog");
   const auto names = NamesOf(ExitConfirmTemplate());
   auto control = [&](const char* name) { return wine_test::ChildWithId(dialog, frame_test::IdIn(names, name)); };
@@ -199,7 +199,7 @@ TEST(FrameExe, WebPageWindowShowsItsAddressAndASecondOpenBringsItBack) {
   const std::wstring caption = Wide("好感度查询");
   PushButton(p.main, "图形按钮_top4");
   HWND page = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (page = TopWindowOf(pid, L"ZelqaDNF", caption.c_str())) != nullptr; }, 20000));
+  ASSERT_TRUE(PumpUntil([&] { return (page = TopWindowCaptioned(pid, L"ZelqaDNF", caption.c_str())) != nullptr; }, 20000));
   // Without the browser engine the control shows the address it would load.
   HWND browser = wine_test::ChildWithId(page, frame_test::IdIn(NamesOf(AffinityQueryTemplate("")), kWebPageBrowser));
   ASSERT_TRUE(browser);
@@ -215,7 +215,7 @@ TEST(FrameExe, WebPageWindowShowsItsAddressAndASecondOpenBringsItBack) {
   PumpUntil([&] { return GetForegroundWindow() == p.main; }, 5000);
   PushButton(p.main, "图形按钮_top4");
   EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == page; }, 10000));
-  EXPECT_EQ(TopWindowOf(pid, L"ZelqaDNF", caption.c_str()), page);
+  EXPECT_EQ(TopWindowCaptioned(pid, L"ZelqaDNF", caption.c_str()), page);
   int copies = 0;
   for (HWND h = FindWindowW(L"ZelqaDNF", caption.c_str()); h; h = FindWindowExW(nullptr, h, L"ZelqaDNF", caption.c_str()))
     ++copies;

@@ -86,7 +86,7 @@ struct TopSearch {
 };
 }  // namespace
 
-HWND TopWindowOf(DWORD pid, const wchar_t* cls, const wchar_t* caption) {
+HWND TopWindowCaptioned(DWORD pid, const wchar_t* cls, const wchar_t* caption) {
   TopSearch s{pid, cls, caption, nullptr};
   EnumWindows(
       [](HWND h, LPARAM p) -> BOOL {
@@ -129,7 +129,7 @@ void ParkCursorForMenus() { SetCursorPos(100, 700); }
 
 bool ChooseMenuItem(DWORD pid, int item) {
   HWND menu = nullptr;
-  if (!wine_test::PumpUntil([&] { return (menu = TopWindowOf(pid, L"#32768", nullptr)) != nullptr; }, 20000))
+  if (!wine_test::PumpUntil([&] { return (menu = TopWindowCaptioned(pid, L"#32768", nullptr)) != nullptr; }, 20000))
     return false;
   // The keys as the user presses them: the menu's loop reads the keyboard of its thread,
   // which is in front. Nothing is highlighted yet: the pointer rests on the menu's corner.

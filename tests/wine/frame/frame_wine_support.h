@@ -45,7 +45,7 @@ class RecordingBrowser {
 };
 
 // A top-level window of the process with this class and caption (nullptr: any caption).
-HWND TopWindowOf(DWORD pid, const wchar_t* cls, const wchar_t* caption);
+HWND TopWindowCaptioned(DWORD pid, const wchar_t* cls, const wchar_t* caption);
 // The id of a control: 1000 + its place in its window's template.
 int IdIn(const std::vector<std::string>& names, const std::string& name);
 // Puts the pointer where a menu popped up at it shows no item under it.
