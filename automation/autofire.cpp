@@ -12,12 +12,11 @@ using plat::EventKind;
 
 namespace {
 
-constexpr const char* kKeyList = "超级列表框_按键";
 
 // What list mode locks while it runs.
-const char* const kListModeControls[] = {"按钮_按键添加", "按钮_按键控制1", "按钮_按键控制2", "按钮_按键控制3",
-                                         "按钮_按键控制4", kKeyList,         "编辑框_连发按键1", "选择框_连发1",
-                                         "选择框_连发2",   "编辑框_按键8",   "编辑框_按键频率", "选择框_连发3"};
+const char* const kListModeControls[] = {kAutofireAddKeyButton, kAutofireCheckAllButton, kAutofireInvertButton, kAutofireDeleteButton,
+                                         kAutofireClearButton, kAutofireKeyList,         kDedicatedKeyField1, kListModeBox,
+                                         kDedicatedModeBox,   kAutofireHotkeyField,   kAutofireFrequency, kChatPauseBox};
 
 void SetListModeControlsEnabled(Program& prog, bool on) {
   for (const char* name : kListModeControls) prog.gui.SetEnabled(kMainWindow, name, on);
@@ -32,25 +31,21 @@ void OnAutofireButton(Program& prog) { ToggleAutofire(prog); }
 
 void ToggleAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string caption = gui.GetText(kMainWindow, "按钮_按键");
+  const std::string caption = gui.GetText(kMainWindow, kAutofireButton);
   if (caption == kAutofireStartCaption) {
     prog.autofire.autofirePaused = true;
-    if (gui.GetChecked(kMainWindow, "选择框_连发1")) StartListAutofire(prog);
-    if (gui.GetChecked(kMainWindow, "选择框_连发2")) StartDedicatedAutofire(prog);
-    gui.SetChecked(kMainWindow, "选择框3", true);
-    gui.SetText(kMainWindow, "透明标签_主3", "开启");
-    gui.SetTextColour(kMainWindow, "透明标签_主3", 0);
-    gui.SetText(kMainWindow, "按钮_按键", kAutofireStopCaption);
-    gui.SetEnabled(kMainWindow, "选择框_按键2", false);
-    gui.SetEnabled(kMainWindow, "编辑框_连发按键2", false);
+    if (gui.GetChecked(kMainWindow, kListModeBox)) StartListAutofire(prog);
+    if (gui.GetChecked(kMainWindow, kDedicatedModeBox)) StartDedicatedAutofire(prog);
+    ShowSwitchState(prog, kAutofireMenuItem, true);
+    gui.SetText(kMainWindow, kAutofireButton, kAutofireStopCaption);
+    gui.SetEnabled(kMainWindow, kDedicatedKeyBox2, false);
+    gui.SetEnabled(kMainWindow, kDedicatedKeyField2, false);
   } else if (caption == kAutofireStopCaption) {
     StopAutofire(prog);
-    gui.SetChecked(kMainWindow, "选择框3", false);
-    gui.SetText(kMainWindow, "透明标签_主3", "关闭");
-    gui.SetTextColour(kMainWindow, "透明标签_主3", kGreyColour);
-    gui.SetText(kMainWindow, "按钮_按键", kAutofireStartCaption);
-    gui.SetEnabled(kMainWindow, "选择框_按键2", true);
-    gui.SetEnabled(kMainWindow, "编辑框_连发按键2", true);
+    ShowSwitchState(prog, kAutofireMenuItem, false);
+    gui.SetText(kMainWindow, kAutofireButton, kAutofireStartCaption);
+    gui.SetEnabled(kMainWindow, kDedicatedKeyBox2, true);
+    gui.SetEnabled(kMainWindow, kDedicatedKeyField2, true);
   }
 }
 
@@ -59,11 +54,11 @@ void StartListAutofire(Program& prog) {
   SetListModeControlsEnabled(prog, false);
   // The hold states of an earlier run are discarded here.
   prog.autofire.autofireKeys.clear();
-  const int rows = gui.ListCount(kMainWindow, kKeyList);
+  const int rows = gui.ListCount(kMainWindow, kAutofireKeyList);
   for (int i = 0; i < rows; ++i) {
-    if (!gui.GetListChecked(kMainWindow, kKeyList, i)) continue;
+    if (!gui.GetListChecked(kMainWindow, kAutofireKeyList, i)) continue;
     auto key = std::make_unique<AutofireKey>();
-    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, kKeyList, i), 1)));
+    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, kAutofireKeyList, i), 1)));
     prog.autofire.autofireKeys.push_back(std::move(key));
   }
   prog.autofire.autofireKeyCount = static_cast<int>(prog.autofire.autofireKeys.size());
@@ -71,25 +66,25 @@ void StartListAutofire(Program& prog) {
   prog.autofire.autofireListRunning = true;
   prog.autofire.autofirePaused = false;
   SubscribeKeyboardHook(prog, TrackAutofireKey);
-  gui.SetTimerInterval(kMainWindow, "时钟_按键",
-                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, "编辑框_按键频率")))));
+  gui.SetTimerInterval(kMainWindow, kListModeTimer,
+                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, kAutofireFrequency)))));
 }
 
 void StartDedicatedAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, "编辑框_按键频率")));
-  if (gui.GetChecked(kMainWindow, "选择框_按键2") && !gui.GetText(kMainWindow, "编辑框_连发按键2").empty())
-    gui.SetTimerInterval(kMainWindow, "时钟_按键2", ms);
-  if (gui.GetChecked(kMainWindow, "选择框_按键1") && !gui.GetText(kMainWindow, "编辑框_连发按键1").empty())
-    gui.SetTimerInterval(kMainWindow, "时钟_按键1", ms);
+  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, kAutofireFrequency)));
+  if (gui.GetChecked(kMainWindow, kDedicatedKeyBox2) && !gui.GetText(kMainWindow, kDedicatedKeyField2).empty())
+    gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer2, ms);
+  if (gui.GetChecked(kMainWindow, kDedicatedKeyBox1) && !gui.GetText(kMainWindow, kDedicatedKeyField1).empty())
+    gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer1, ms);
 }
 
 void StopAutofire(Program& prog) {
   ReleaseKeyboardHook(prog);
   prog.autofire.autofireListRunning = false;
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键", 0);
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键2", 0);
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键1", 0);
+  prog.gui.SetTimerInterval(kMainWindow, kListModeTimer, 0);
+  prog.gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer2, 0);
+  prog.gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer1, 0);
   SetListModeControlsEnabled(prog, true);
 }
 
@@ -117,38 +112,38 @@ bool IsChatOpenColour(uint32_t colour) {
 
 void AddKeyRow(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string t = gui.GetText(kMainWindow, "编辑框_连发按键");
+  const std::string t = gui.GetText(kMainWindow, kAutofireKeyField);
   if (t.empty()) {
     gui.MessageBox("不能为空", "信息", plat::kMbOk);
     return;
   }
-  const int rows = gui.ListCount(kMainWindow, kKeyList);
+  const int rows = gui.ListCount(kMainWindow, kAutofireKeyList);
   for (int i = 0; i < rows; ++i)
-    if (RowCell(gui.ListItem(kMainWindow, kKeyList, i), 0) == t) {
+    if (RowCell(gui.ListItem(kMainWindow, kAutofireKeyList, i), 0) == t) {
       gui.MessageBox("重复设置", "信息", plat::kMbOk);
       return;
     }
-  const int row = gui.ListAdd(kMainWindow, kKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
-  gui.SetListChecked(kMainWindow, kKeyList, row, true);
+  const int row = gui.ListAdd(kMainWindow, kAutofireKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
+  gui.SetListChecked(kMainWindow, kAutofireKeyList, row, true);
 }
 
 void CheckAllKeyRows(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kKeyList);
-  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, kKeyList, i, true);
+  const int rows = prog.gui.ListCount(kMainWindow, kAutofireKeyList);
+  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, kAutofireKeyList, i, true);
 }
 
 void InvertKeyRowChecks(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kKeyList);
+  const int rows = prog.gui.ListCount(kMainWindow, kAutofireKeyList);
   for (int i = 0; i < rows; ++i)
-    prog.gui.SetListChecked(kMainWindow, kKeyList, i, !prog.gui.GetListChecked(kMainWindow, kKeyList, i));
+    prog.gui.SetListChecked(kMainWindow, kAutofireKeyList, i, !prog.gui.GetListChecked(kMainWindow, kAutofireKeyList, i));
 }
 
 void DeleteKeyRow(Program& prog) {
-  const int sel = prog.gui.GetListSel(kMainWindow, kKeyList);
-  if (sel >= 0) prog.gui.ListRemove(kMainWindow, kKeyList, sel);
+  const int sel = prog.gui.GetListSel(kMainWindow, kAutofireKeyList);
+  if (sel >= 0) prog.gui.ListRemove(kMainWindow, kAutofireKeyList, sel);
 }
 
-void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, kKeyList); }
+void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, kAutofireKeyList); }
 
 void BindAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
@@ -156,15 +151,15 @@ void BindAutofire(Program& prog) {
   auto click = [&](const char* ctl, void (*fn)(Program&)) {
     gui.Bind(kMainWindow, ctl, EventKind::Click, [p, fn](const plat::Event&) { fn(*p); });
   };
-  click("按钮_按键", OnAutofireButton);
-  click("按钮_按键添加", AddKeyRow);
-  click("按钮_按键控制1", CheckAllKeyRows);
-  click("按钮_按键控制2", InvertKeyRowChecks);
-  click("按钮_按键控制3", DeleteKeyRow);
-  click("按钮_按键控制4", ClearKeyRows);
-  gui.Bind(kMainWindow, "时钟_按键", EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
-  gui.Bind(kMainWindow, "时钟_按键2", EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键2"); });
-  gui.Bind(kMainWindow, "时钟_按键1", EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键1"); });
+  click(kAutofireButton, OnAutofireButton);
+  click(kAutofireAddKeyButton, AddKeyRow);
+  click(kAutofireCheckAllButton, CheckAllKeyRows);
+  click(kAutofireInvertButton, InvertKeyRowChecks);
+  click(kAutofireDeleteButton, DeleteKeyRow);
+  click(kAutofireClearButton, ClearKeyRows);
+  gui.Bind(kMainWindow, kListModeTimer, EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
+  gui.Bind(kMainWindow, kDedicatedKeyTimer2, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, kDedicatedKeyField2); });
+  gui.Bind(kMainWindow, kDedicatedKeyTimer1, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, kDedicatedKeyField1); });
 }

@@ -14,14 +14,12 @@
 
 namespace {
 
-constexpr const char* kSwitchButton = "按钮_时装";
 constexpr int kFashionHotkeyRows = 5;
-constexpr const char* kDressUpKeyField = "编辑框_时装键1";
 
-int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装频率"); }
+int FashionFrequency(Program& prog) { return FieldMillis(prog, kFashionFrequency); }
 
 const RowSwitching kFashionSwitching = {
-    kSwitchButton, kFashionList, "按钮_时装3", 6, kFashionHotkeyRows,
+    kFashionButton, kFashionList, kFashionAddButton, kFashionMenuItem, kFashionHotkeyRows,
     [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; }, RunFashionSet};
 
 }  // namespace
@@ -43,7 +41,7 @@ void RunFashionSet(Program& prog, int row) {
 }
 
 void OpenDressUpWindow(GameRun& run) {
-  if (!ItemWindowShown(run, DressUpMarker())) {
+  if (!ItemWindowShown(run, MarkerPicture())) {
     if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, kDressUpKeyField, FashionFrequency(run.prog())))
       ItemWindowClicks(run, 100);
   }
@@ -72,6 +70,6 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
 
 void BindFashionSets(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kSwitchButton, plat::EventKind::Click,
+  prog.gui.Bind(kMainWindow, kFashionButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleFashionSwitching(*p); });
 }

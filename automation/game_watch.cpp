@@ -12,7 +12,6 @@
 namespace {
 
 constexpr plat::Colour kHoverRed = 0xFF;
-constexpr const char* kStatusLine = "透明标签_优化";
 
 // Binds row s of the game list: its process, its main window and the chat window of the
 // same process (-1 when that process has none), then says so in the status line.
@@ -153,7 +152,7 @@ void BindGameWatch(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   using plat::EventKind;
-  gui.Bind(kMainWindow, "时钟_角色", EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
+  gui.Bind(kMainWindow, kGameWatchTimer, EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
   gui.Bind(kMainWindow, kGameList, EventKind::SelChanged, [p](const plat::Event&) { BindSelectedGameWindow(*p); });
   gui.Bind(kMainWindow, kGameListLabel, EventKind::MouseMove, [p](const plat::Event&) { HoverGameWindowLabel(*p); });
   gui.Bind(kMainWindow, kGameListLabel, EventKind::LeftDown, [p](const plat::Event&) { PressGameWindowLabel(*p); });

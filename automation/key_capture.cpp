@@ -7,17 +7,17 @@
 #include "ui/templates.h"
 
 const char* const kKeyCaptureFields[18] = {
-    "编辑框_喊话按键0", "编辑框_喊话按键1", "编辑框_喊话按键2", "编辑框_喊话按键3", "编辑框_喊话按键4",
-    "编辑框_喊话按键5", "编辑框_喊话按键6", "编辑框_喊话按键7", "编辑框_喊话按键8", "编辑框_喊话按键9",
-    "编辑框_连发按键",  "编辑框_连发按键1", "编辑框_连发按键2", "编辑框_换装键",    "编辑框_换装键1",
-    "编辑框_时装键",    "编辑框_时装键1",   "编辑框_按键7"};
+    kShoutKeyFields[9], kShoutKeyFields[0], kShoutKeyFields[1], kShoutKeyFields[2], kShoutKeyFields[3],
+    kShoutKeyFields[4], kShoutKeyFields[5], kShoutKeyFields[6], kShoutKeyFields[7], kShoutKeyFields[8],
+    kAutofireKeyField,  kDedicatedKeyField1, kDedicatedKeyField2, kSuitKeyField,    kInventoryKeyField,
+    kFashionKeyField,    kDressUpKeyField,   kBossKeyField};
 
 const HotkeyField kHotkeyFields[5] = {
-    {"编辑框_按键8", &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
-    {"编辑框_按键2", &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
-    {"编辑框_按键3", &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
-    {"编辑框_按键1", &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
-    {"编辑框_按键5", &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
+    {kAutofireHotkeyField, &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
+    {kShoutHotkeyField, &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
+    {kFashionHotkeyField, &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
+    {kUnequipHotkeyField, &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
+    {kOutfitHotkeyField, &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
 };
 
 namespace {

@@ -12,7 +12,6 @@
 using plat::EventKind;
 
 namespace {
-constexpr const char* kTrayMenu = "托盘菜单";
 constexpr const char* kOpen = "打开主界面";
 constexpr const char* kHide = "隐藏主界面";
 }  // namespace
@@ -63,22 +62,22 @@ void ExitConfirmInit(Program& prog) {
   if (prog.sys.ReadWholeFile(prog.sys.ProgramFolder() + "\\bin\\Zelqaqx.ico", ico))
     gui.SetWindowIconBytes(kExitConfirmWindow, ico);
   std::string set1 = ReadSetting(prog, "set1");
-  if (set1 == "0") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", true);
-  if (set1 == "1") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", false);
+  if (set1 == "0") gui.SetChecked(kExitConfirmWindow, kExitDontAskBox, true);
+  if (set1 == "1") gui.SetChecked(kExitConfirmWindow, kExitDontAskBox, false);
   std::string set2 = ReadSetting(prog, "set2");
-  if (set2 == "0") gui.SetChecked(kExitConfirmWindow, "单选框_关闭1", true);
-  if (set2 == "1") gui.SetChecked(kExitConfirmWindow, "单选框_关闭2", true);
+  if (set2 == "0") gui.SetChecked(kExitConfirmWindow, kExitHideChoice, true);
+  if (set2 == "1") gui.SetChecked(kExitConfirmWindow, kExitQuitChoice, true);
 }
 
 void ApplyExitChoice(Program& prog) {
   plat::Gui& gui = prog.gui;
-  WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, "选择框_关闭") ? "0" : "1");
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭1")) {
+  WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, kExitDontAskBox) ? "0" : "1");
+  if (gui.GetChecked(kExitConfirmWindow, kExitHideChoice)) {
     WriteSetting(prog, "set2", "0");
     gui.SetVisible(kMainWindow, "", false);
     gui.CloseWindow(kExitConfirmWindow);
   }
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭2")) {
+  if (gui.GetChecked(kExitConfirmWindow, kExitQuitChoice)) {
     WriteSetting(prog, "set2", "1");
     ExitProgram(prog);
   }
@@ -87,11 +86,11 @@ void ApplyExitChoice(Program& prog) {
 void CancelExitDialog(Program& prog) { prog.gui.CloseWindow(kExitConfirmWindow); }
 
 void ShortcutPromptInit(Program& prog) {
-  prog.gui.SetChecked(kShortcutPromptWindow, "选择框_添加快捷方式", ReadSetting(prog, "set3") == "0");
+  prog.gui.SetChecked(kShortcutPromptWindow, kShortcutDontAskBox, ReadSetting(prog, "set3") == "0");
 }
 
 void SaveShortcutPromptChoice(Program& prog) {
-  WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, "选择框_添加快捷方式") ? "0" : "1");
+  WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, kShortcutDontAskBox) ? "0" : "1");
 }
 
 void FirstRunShortcut(Program& prog) {
@@ -119,13 +118,13 @@ void BindTrayAndDialogs(Program& prog) {
       default: break;  // the other items come with their features
     }
   });
-  on(kMainWindow, "配置", EventKind::Click, ShowTrayMenu, p);
-  on(kMainWindow, "关闭", EventKind::Click, RequestExit, p);
+  on(kMainWindow, kConfigButton, EventKind::Click, ShowTrayMenu, p);
+  on(kMainWindow, kCloseButton, EventKind::Click, RequestExit, p);
   on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);
-  on(kExitConfirmWindow, "按钮1", EventKind::Click, ApplyExitChoice, p);
-  on(kExitConfirmWindow, "按钮2", EventKind::Click, CancelExitDialog, p);
+  on(kExitConfirmWindow, kExitOkButton, EventKind::Click, ApplyExitChoice, p);
+  on(kExitConfirmWindow, kExitCancelButton, EventKind::Click, CancelExitDialog, p);
   on(kShortcutPromptWindow, "", EventKind::Created, ShortcutPromptInit, p);
-  on(kShortcutPromptWindow, "选择框_添加快捷方式", EventKind::Click, SaveShortcutPromptChoice, p);
-  on(kShortcutPromptWindow, "按钮1", EventKind::Click, FirstRunShortcut, p);
-  on(kShortcutPromptWindow, "按钮2", EventKind::Click, DeclineShortcutPrompt, p);
+  on(kShortcutPromptWindow, kShortcutDontAskBox, EventKind::Click, SaveShortcutPromptChoice, p);
+  on(kShortcutPromptWindow, kShortcutOkButton, EventKind::Click, FirstRunShortcut, p);
+  on(kShortcutPromptWindow, kShortcutCancelButton, EventKind::Click, DeclineShortcutPrompt, p);
 }

@@ -75,6 +75,18 @@ TEST_F(MainWindowTest, SelectingAnItemShowsItsPage) {
   EXPECT_EQ(gui.navigations.back(), "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
 }
 
+TEST_F(MainWindowTest, APagePickedOnTheTabStripSelectsItsMenuItem) {
+  for (int page : {3, 6, 0}) {
+    gui.SetPage(kMainWindow, "选择夹_主", page);  // the user's click on the strip
+    gui.Fire({EventKind::SelChanged, kMainWindow, "选择夹_主", 0, 0, 0, 0});
+    std::string expect(7, 'N');
+    expect[size_t(page)] = 'S';
+    EXPECT_EQ(Pictures(), expect) << page;
+    EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), page);
+  }
+  EXPECT_EQ(gui.navigations.back(), "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
+}
+
 TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
   const struct {
     int box;
