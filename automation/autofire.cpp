@@ -14,9 +14,9 @@ namespace {
 
 
 // What list mode locks while it runs.
-const char* const kListModeControls[] = {kAutofireAddKeyButton, kAutofireCheckAllButton, kAutofireInvertButton, kAutofireDeleteButton,
-                                         kAutofireClearButton, kAutofireKeyList,         kDedicatedKeyField1, kListModeBox,
-                                         kDedicatedModeBox,   kAutofireHotkeyField,   kAutofireFrequency, kChatPauseBox};
+const char* const kListModeControls[] = {autofire_page::kAddKey, autofire_page::kCheckAll, autofire_page::kInvert, autofire_page::kDelete,
+                                         autofire_page::kClear, autofire_page::kKeyList,         autofire_page::kKey1, autofire_page::kListModeBox,
+                                         autofire_page::kDedicatedModeBox,   autofire_page::kOnOffHotkey,   autofire_page::kInterval, autofire_page::kChatPauseBox};
 
 void SetListModeControlsEnabled(Program& prog, bool on) {
   for (const char* name : kListModeControls) prog.gui.SetEnabled(kMainWindow, name, on);
@@ -31,21 +31,21 @@ void OnAutofireButton(Program& prog) { ToggleAutofire(prog); }
 
 void ToggleAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string caption = gui.GetText(kMainWindow, kAutofireButton);
-  if (caption == kAutofireStartCaption) {
+  const std::string caption = gui.GetText(kMainWindow, autofire_page::kButton);
+  if (caption == autofire_page::kStartCaption) {
     prog.autofire.autofirePaused = true;
-    if (gui.GetChecked(kMainWindow, kListModeBox)) StartListAutofire(prog);
-    if (gui.GetChecked(kMainWindow, kDedicatedModeBox)) StartDedicatedAutofire(prog);
-    ShowSwitchState(prog, kAutofireMenuItem, true);
-    gui.SetText(kMainWindow, kAutofireButton, kAutofireStopCaption);
-    gui.SetEnabled(kMainWindow, kDedicatedKeyBox2, false);
-    gui.SetEnabled(kMainWindow, kDedicatedKeyField2, false);
-  } else if (caption == kAutofireStopCaption) {
+    if (gui.GetChecked(kMainWindow, autofire_page::kListModeBox)) StartListAutofire(prog);
+    if (gui.GetChecked(kMainWindow, autofire_page::kDedicatedModeBox)) StartDedicatedAutofire(prog);
+    ShowSwitchState(prog, main_window::kAutofireMenuItem, true);
+    gui.SetText(kMainWindow, autofire_page::kButton, autofire_page::kStopCaption);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2Box, false);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2, false);
+  } else if (caption == autofire_page::kStopCaption) {
     StopAutofire(prog);
-    ShowSwitchState(prog, kAutofireMenuItem, false);
-    gui.SetText(kMainWindow, kAutofireButton, kAutofireStartCaption);
-    gui.SetEnabled(kMainWindow, kDedicatedKeyBox2, true);
-    gui.SetEnabled(kMainWindow, kDedicatedKeyField2, true);
+    ShowSwitchState(prog, main_window::kAutofireMenuItem, false);
+    gui.SetText(kMainWindow, autofire_page::kButton, autofire_page::kStartCaption);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2Box, true);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2, true);
   }
 }
 
@@ -54,11 +54,11 @@ void StartListAutofire(Program& prog) {
   SetListModeControlsEnabled(prog, false);
   // The hold states of an earlier run are discarded here.
   prog.autofire.autofireKeys.clear();
-  const int rows = gui.ListCount(kMainWindow, kAutofireKeyList);
+  const int rows = gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i) {
-    if (!gui.GetListChecked(kMainWindow, kAutofireKeyList, i)) continue;
+    if (!gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i)) continue;
     auto key = std::make_unique<AutofireKey>();
-    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, kAutofireKeyList, i), 1)));
+    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 1)));
     prog.autofire.autofireKeys.push_back(std::move(key));
   }
   prog.autofire.autofireKeyCount = static_cast<int>(prog.autofire.autofireKeys.size());
@@ -66,25 +66,25 @@ void StartListAutofire(Program& prog) {
   prog.autofire.autofireListRunning = true;
   prog.autofire.autofirePaused = false;
   SubscribeKeyboardHook(prog, TrackAutofireKey);
-  gui.SetTimerInterval(kMainWindow, kListModeTimer,
-                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, kAutofireFrequency)))));
+  gui.SetTimerInterval(kMainWindow, autofire_page::kListTimer,
+                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, autofire_page::kInterval)))));
 }
 
 void StartDedicatedAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, kAutofireFrequency)));
-  if (gui.GetChecked(kMainWindow, kDedicatedKeyBox2) && !gui.GetText(kMainWindow, kDedicatedKeyField2).empty())
-    gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer2, ms);
-  if (gui.GetChecked(kMainWindow, kDedicatedKeyBox1) && !gui.GetText(kMainWindow, kDedicatedKeyField1).empty())
-    gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer1, ms);
+  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, autofire_page::kInterval)));
+  if (gui.GetChecked(kMainWindow, autofire_page::kKey2Box) && !gui.GetText(kMainWindow, autofire_page::kKey2).empty())
+    gui.SetTimerInterval(kMainWindow, autofire_page::kKey2Timer, ms);
+  if (gui.GetChecked(kMainWindow, autofire_page::kKey1Box) && !gui.GetText(kMainWindow, autofire_page::kKey1).empty())
+    gui.SetTimerInterval(kMainWindow, autofire_page::kKey1Timer, ms);
 }
 
 void StopAutofire(Program& prog) {
   ReleaseKeyboardHook(prog);
   prog.autofire.autofireListRunning = false;
-  prog.gui.SetTimerInterval(kMainWindow, kListModeTimer, 0);
-  prog.gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer2, 0);
-  prog.gui.SetTimerInterval(kMainWindow, kDedicatedKeyTimer1, 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kListTimer, 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kKey2Timer, 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kKey1Timer, 0);
   SetListModeControlsEnabled(prog, true);
 }
 
@@ -114,38 +114,38 @@ bool IsChatOpenColour(uint32_t colour) {
 
 void AddKeyRow(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string t = gui.GetText(kMainWindow, kAutofireKeyField);
+  const std::string t = gui.GetText(kMainWindow, autofire_page::kKeyField);
   if (t.empty()) {
     gui.MessageBox("不能为空", "信息", plat::kMbOk);
     return;
   }
-  const int rows = gui.ListCount(kMainWindow, kAutofireKeyList);
+  const int rows = gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
-    if (RowCell(gui.ListItem(kMainWindow, kAutofireKeyList, i), 0) == t) {
+    if (RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 0) == t) {
       gui.MessageBox("重复设置", "信息", plat::kMbOk);
       return;
     }
-  const int row = gui.ListAdd(kMainWindow, kAutofireKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
-  gui.SetListChecked(kMainWindow, kAutofireKeyList, row, true);
+  const int row = gui.ListAdd(kMainWindow, autofire_page::kKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
+  gui.SetListChecked(kMainWindow, autofire_page::kKeyList, row, true);
 }
 
 void CheckAllKeyRows(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kAutofireKeyList);
-  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, kAutofireKeyList, i, true);
+  const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
+  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, true);
 }
 
 void InvertKeyRowChecks(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kAutofireKeyList);
+  const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
-    prog.gui.SetListChecked(kMainWindow, kAutofireKeyList, i, !prog.gui.GetListChecked(kMainWindow, kAutofireKeyList, i));
+    prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, !prog.gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i));
 }
 
 void DeleteKeyRow(Program& prog) {
-  const int sel = prog.gui.GetListSel(kMainWindow, kAutofireKeyList);
-  if (sel >= 0) prog.gui.ListRemove(kMainWindow, kAutofireKeyList, sel);
+  const int sel = prog.gui.GetListSel(kMainWindow, autofire_page::kKeyList);
+  if (sel >= 0) prog.gui.ListRemove(kMainWindow, autofire_page::kKeyList, sel);
 }
 
-void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, kAutofireKeyList); }
+void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, autofire_page::kKeyList); }
 
 void BindAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
@@ -153,15 +153,15 @@ void BindAutofire(Program& prog) {
   auto click = [&](const char* ctl, void (*fn)(Program&)) {
     gui.Bind(kMainWindow, ctl, EventKind::Click, [p, fn](const plat::Event&) { fn(*p); });
   };
-  click(kAutofireButton, OnAutofireButton);
-  click(kAutofireAddKeyButton, AddKeyRow);
-  click(kAutofireCheckAllButton, CheckAllKeyRows);
-  click(kAutofireInvertButton, InvertKeyRowChecks);
-  click(kAutofireDeleteButton, DeleteKeyRow);
-  click(kAutofireClearButton, ClearKeyRows);
-  gui.Bind(kMainWindow, kListModeTimer, EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
-  gui.Bind(kMainWindow, kDedicatedKeyTimer2, EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, kDedicatedKeyField2); });
-  gui.Bind(kMainWindow, kDedicatedKeyTimer1, EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, kDedicatedKeyField1); });
+  click(autofire_page::kButton, OnAutofireButton);
+  click(autofire_page::kAddKey, AddKeyRow);
+  click(autofire_page::kCheckAll, CheckAllKeyRows);
+  click(autofire_page::kInvert, InvertKeyRowChecks);
+  click(autofire_page::kDelete, DeleteKeyRow);
+  click(autofire_page::kClear, ClearKeyRows);
+  gui.Bind(kMainWindow, autofire_page::kListTimer, EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
+  gui.Bind(kMainWindow, autofire_page::kKey2Timer, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, autofire_page::kKey2); });
+  gui.Bind(kMainWindow, autofire_page::kKey1Timer, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, autofire_page::kKey1); });
 }

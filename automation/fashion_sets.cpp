@@ -16,10 +16,10 @@ namespace {
 
 constexpr int kFashionHotkeyRows = 5;
 
-int FashionFrequency(Program& prog) { return FieldMillis(prog, kFashionFrequency); }
+int FashionFrequency(Program& prog) { return FieldMillis(prog, fashion_page::kFrequency); }
 
 const RowSwitching kFashionSwitching = {
-    kFashionButton, kFashionList, kFashionAddButton, kFashionMenuItem, kFashionHotkeyRows,
+    fashion_page::kButton, fashion_page::kFashionList, fashion_page::kAddButton, main_window::kFashionMenuItem, kFashionHotkeyRows,
     [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; }, RunFashionSet};
 
 }  // namespace
@@ -42,7 +42,7 @@ void RunFashionSet(Program& prog, int row) {
 
 void OpenDressUpWindow(GameRun& run) {
   if (!ItemWindowShown(run, MarkerPicture())) {
-    if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, kDressUpKeyField, FashionFrequency(run.prog())))
+    if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, fashion_page::kDressUpKey, FashionFrequency(run.prog())))
       ItemWindowClicks(run, 100);
   }
   run.Click(kMouseLeft, game::kDressUpOpenedClick.x, game::kDressUpOpenedClick.y, 50);
@@ -50,7 +50,7 @@ void OpenDressUpWindow(GameRun& run) {
 }
 
 void CloseDressUpWindow(GameRun& run) {
-  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kDressUpKeyField, 100)) {
+  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, fashion_page::kDressUpKey, 100)) {
     run.L(game::kDressUpCloseClick, 300);
     ItemWindowClicks(run, 300);
   }
@@ -61,7 +61,7 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
   if (!run.InFront()) return;
   run.ProcessMessages();
   int r = 0, k = 0;
-  if (!ParseSlotName(RowCell(prog, kFashionList, row, column), kFashionColumns, r, k)) return;
+  if (!ParseSlotName(RowCell(prog, fashion_page::kFashionList, row, column), kFashionColumns, r, k)) return;
   const SlotPos p = FashionSlotPoint(r, k);
   run.R(p.x, p.y);
   run.ProcessMessages();
@@ -70,6 +70,6 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
 
 void BindFashionSets(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kFashionButton, plat::EventKind::Click,
+  prog.gui.Bind(kMainWindow, fashion_page::kButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleFashionSwitching(*p); });
 }

@@ -4,7 +4,7 @@
 #include "ui/templates.h"
 
 void ShowSwitchState(Program& prog, int box, bool on) {
-  prog.gui.SetChecked(kMainWindow, MenuSwitchBox(box), on);
-  prog.gui.SetText(kMainWindow, MenuStateLabel(box), on ? kStateOn : kStateOff);
-  prog.gui.SetTextColour(kMainWindow, MenuStateLabel(box), on ? 0 : kGreyColour);
+  prog.gui.SetChecked(kMainWindow, main_window::MenuSwitchBox(box), on);
+  prog.gui.SetText(kMainWindow, main_window::MenuStateLabel(box), on ? main_window::kStateOn : main_window::kStateOff);
+  prog.gui.SetTextColour(kMainWindow, main_window::MenuStateLabel(box), on ? 0 : kGreyColour);
 }

@@ -7,17 +7,17 @@
 #include "ui/templates.h"
 
 const char* const kKeyCaptureFields[18] = {
-    kShoutKeyFields[9], kShoutKeyFields[0], kShoutKeyFields[1], kShoutKeyFields[2], kShoutKeyFields[3],
-    kShoutKeyFields[4], kShoutKeyFields[5], kShoutKeyFields[6], kShoutKeyFields[7], kShoutKeyFields[8],
-    kAutofireKeyField,  kDedicatedKeyField1, kDedicatedKeyField2, kSuitKeyField,    kInventoryKeyField,
-    kFashionKeyField,    kDressUpKeyField,   kBossKeyField};
+    shout_page::kKeyFields[9], shout_page::kKeyFields[0], shout_page::kKeyFields[1], shout_page::kKeyFields[2], shout_page::kKeyFields[3],
+    shout_page::kKeyFields[4], shout_page::kKeyFields[5], shout_page::kKeyFields[6], shout_page::kKeyFields[7], shout_page::kKeyFields[8],
+    autofire_page::kKeyField,  autofire_page::kKey1, autofire_page::kKey2, outfit_page::kKeyField,    outfit_page::kInventoryKey,
+    fashion_page::kKeyField,    fashion_page::kDressUpKey,   main_window::kBossHotkey};
 
 const HotkeyField kHotkeyFields[5] = {
-    {kAutofireHotkeyField, &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
-    {kShoutHotkeyField, &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
-    {kFashionHotkeyField, &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
-    {kUnequipHotkeyField, &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
-    {kOutfitHotkeyField, &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
+    {autofire_page::kOnOffHotkey, &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
+    {shout_page::kOnOffHotkey, &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
+    {fashion_page::kOnOffHotkey, &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
+    {unequip_group::kHotkey, &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
+    {outfit_page::kOnOffHotkey, &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
 };
 
 namespace {

@@ -29,4 +29,4 @@ void RegisterFieldHotkey(Program& prog, const HotkeyField& field);
 void BindKeyCaptureFields(Program& prog);
 
 // Where the focus goes after a capture, so that the next click starts a new one.
-inline constexpr const char* kCaptureFocusLabel = kAccountLabel;
+inline constexpr const char* kCaptureFocusLabel = main_window::kAccountLabel;

@@ -27,11 +27,11 @@ struct Editor {
   void (*listChanged)(Program&);
 };
 
-const Editor kSuit = {kSuitList,      kSuitSlotBoxes,     kSuitEditor, kSuitNameField, kSuitKeyField,
-                      kSuitNoteField, kInventoryKeyField, SuitSlotBox, kSuitHelpLabel, SuitListChanged};
-const Editor kFashion = {kFashionList,      kFashionSlotBoxes, kFashionEditor, kFashionNameField,
-                         kFashionKeyField,  kFashionNoteField, kDressUpKeyField, FashionSlotBox,
-                         kFashionHelpLabel, FashionListChanged};
+const Editor kSuit = {outfit_page::kSuitList,      outfit_page::kSlotBoxes,     outfit_page::kEditor, outfit_page::kNameField, outfit_page::kKeyField,
+                      outfit_page::kNoteField, outfit_page::kInventoryKey, outfit_page::SlotBox, outfit_page::kHelpLabel, SuitListChanged};
+const Editor kFashion = {fashion_page::kFashionList,      fashion_page::kSlotBoxes, fashion_page::kEditor, fashion_page::kNameField,
+                         fashion_page::kKeyField,  fashion_page::kNoteField, fashion_page::kDressUpKey, fashion_page::SlotBox,
+                         fashion_page::kHelpLabel, FashionListChanged};
 
 constexpr const char* kWarning = "警告！";
 // Cells are stored joined by "|": a cell holding one would split into two.
@@ -123,17 +123,17 @@ void ShowSuitEditor(Program& prog) { ShowEditor(prog, kSuit); }
 void AddSuitRow(Program& prog) { AddRow(prog, kSuit); }
 void CancelSuitEditor(Program& prog) { CancelEditor(prog, kSuit); }
 void CopySuitRowToEditor(Program& prog) { CopyRowToEditor(prog, kSuit, SuitHelpText()); }
-void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, kSuitMenu, false); }
+void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kSuitMenu, false); }
 
 void DeleteSuitRow(Program& prog) {
-  const int r = prog.gui.GetListSel(kMainWindow, kSuitList);
+  const int r = prog.gui.GetListSel(kMainWindow, outfit_page::kSuitList);
   if (r < 0) return;
-  prog.gui.ListRemove(kMainWindow, kSuitList, r);
+  prog.gui.ListRemove(kMainWindow, outfit_page::kSuitList, r);
   SuitListChanged(prog);
 }
 
 void DeleteAllSuitRows(Program& prog) {
-  prog.gui.ListClear(kMainWindow, kSuitList);
+  prog.gui.ListClear(kMainWindow, outfit_page::kSuitList);
   SuitListChanged(prog);
 }
 
@@ -141,10 +141,10 @@ void ShowFashionEditor(Program& prog) { ShowEditor(prog, kFashion); }
 void AddFashionSetRow(Program& prog) { AddRow(prog, kFashion); }
 void CancelFashionEditor(Program& prog) { CancelEditor(prog, kFashion); }
 void CopyFashionRowToEditor(Program& prog) { CopyRowToEditor(prog, kFashion, FashionHelpText()); }
-void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, kFashionMenu, false); }
+void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kFashionMenu, false); }
 
 void ClearFashionRows(Program& prog) {
-  prog.gui.ListClear(kMainWindow, kFashionList);
+  prog.gui.ListClear(kMainWindow, fashion_page::kFashionList);
   FashionListChanged(prog);
 }
 
@@ -154,21 +154,21 @@ void BindSuitEditors(Program& prog) {
   auto on = [&](const char* ctl, EventKind kind, void (*fn)(Program&)) {
     gui.Bind(kMainWindow, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
   };
-  on(kSuitAddButton, EventKind::Click, ShowSuitEditor);
-  on(kSuitDoneButton, EventKind::Click, AddSuitRow);
-  on(kSuitCancelButton, EventKind::Click, CancelSuitEditor);
-  on(kSuitList, EventKind::Click, CopySuitRowToEditor);
-  on(kSuitList, EventKind::RightUp, ShowSuitListMenu);
-  gui.Bind(kMainWindow, kSuitMenu, EventKind::MenuItem, [p](const plat::Event& e) {
+  on(outfit_page::kAddButton, EventKind::Click, ShowSuitEditor);
+  on(outfit_page::kDoneButton, EventKind::Click, AddSuitRow);
+  on(outfit_page::kCancelButton, EventKind::Click, CancelSuitEditor);
+  on(outfit_page::kSuitList, EventKind::Click, CopySuitRowToEditor);
+  on(outfit_page::kSuitList, EventKind::RightUp, ShowSuitListMenu);
+  gui.Bind(kMainWindow, main_window::kSuitMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     if (e.op == 1) DeleteSuitRow(*p);
     if (e.op == 2) DeleteAllSuitRows(*p);
   });
-  on(kFashionAddButton, EventKind::Click, ShowFashionEditor);
-  on(kFashionDoneButton, EventKind::Click, AddFashionSetRow);
-  on(kFashionCancelButton, EventKind::Click, CancelFashionEditor);
-  on(kFashionList, EventKind::Click, CopyFashionRowToEditor);
-  on(kFashionList, EventKind::RightUp, ShowFashionListMenu);
-  gui.Bind(kMainWindow, kFashionMenu, EventKind::MenuItem, [p](const plat::Event& e) {
+  on(fashion_page::kAddButton, EventKind::Click, ShowFashionEditor);
+  on(fashion_page::kDoneButton, EventKind::Click, AddFashionSetRow);
+  on(fashion_page::kCancelButton, EventKind::Click, CancelFashionEditor);
+  on(fashion_page::kFashionList, EventKind::Click, CopyFashionRowToEditor);
+  on(fashion_page::kFashionList, EventKind::RightUp, ShowFashionListMenu);
+  gui.Bind(kMainWindow, main_window::kFashionMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     if (e.op == 1) ClearFashionRows(*p);
   });
 }

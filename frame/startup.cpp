@@ -34,9 +34,9 @@ void StartupSequence(Program& prog) {
   gui.SetPicture(kMainWindow, "", pic::kBackground);
   gui.SetWindowShape(kMainWindow, pic::kBackground, kShapeKey);
   gui.TrayAdd(kMainWindow, pic::kTrayIcon, "ZelqaDNFRavik");
-  gui.SetPicture(kMainWindow, kSpeedModePicture, pic::kSpeedOff);
-  gui.SetPicture(kMainWindow, MenuItemBox(kHomeMenuItem), pic::kMenuSelected);
-  gui.SetText(kMainWindow, kStatusLine, kStatusDetecting);
+  gui.SetPicture(kMainWindow, main_window::kSpeedModePicture, pic::kSpeedOff);
+  gui.SetPicture(kMainWindow, main_window::MenuItemBox(main_window::kHomeMenuItem), pic::kMenuSelected);
+  gui.SetText(kMainWindow, main_window::kStatusLine, kStatusDetecting);
   // Loaded hidden before anything lets the user start a sequence that shows it.
   gui.LoadWindow(kProgressPopup, "", false);
   gui.ProcessMessages();
@@ -52,10 +52,10 @@ void StartupSequence(Program& prog) {
     LoginWithStoredAccount(prog, name, pass);
     PumpingWait(prog, 50);
   }
-  gui.SetText(kMainWindow, kMainClientPath, ReadSetting(prog, "add1"));
-  gui.SetText(kMainWindow, kTestClientPath, ReadSetting(prog, "add2"));
+  gui.SetText(kMainWindow, main_window::kMainClientPath, ReadSetting(prog, "add1"));
+  gui.SetText(kMainWindow, main_window::kTestClientPath, ReadSetting(prog, "add2"));
   OfferDesktopShortcut(prog);
   gui.ProcessMessages();
-  gui.SetTimerInterval(kMainWindow, kGameWatchTimer, 1000);
-  gui.SetTimerInterval(kMainWindow, kMemoryTrimTimer, 60000);
+  gui.SetTimerInterval(kMainWindow, main_window::kGameWatchTimer, 1000);
+  gui.SetTimerInterval(kMainWindow, main_window::kMemoryTrimTimer, 60000);
 }

@@ -13,8 +13,8 @@ std::string ItemColumnTitle(int n) {
   return "第" + number + "件";
 }
 
-std::string SuitSlotBox(int n) { return "组合框_换装" + std::to_string(n); }
-std::string FashionSlotBox(int n) { return "组合框_时装" + std::to_string(n); }
+std::string outfit_page::SlotBox(int n) { return "组合框_换装" + std::to_string(n); }
+std::string fashion_page::SlotBox(int n) { return "组合框_时装" + std::to_string(n); }
 
 namespace {
 
@@ -48,7 +48,7 @@ struct SetPage {
 void AddSetPage(plat::WindowDef& w, const SetPage& p, const char* smartBox) {
   auto& c = w.controls;
   const std::string G = "分组框_" + p.stem, L = "透明标签_" + p.stem;
-  c.push_back(Ctl(Kind::Group, G, TabPage(kPageTabs, p.page), 6, 2, 524, 284, p.caption));
+  c.push_back(Ctl(Kind::Group, G, TabPage(main_window::kPageTabs, p.page), 6, 2, 524, 284, p.caption));
   plat::ControlDef list = Ctl(Kind::ListView, p.list, G, 10, 20, 504, 126);
   list.items = {"套装名称", "热键", "备注"};
   for (int n = 1; n <= p.slots; ++n) list.items.push_back(ItemColumnTitle(n));
@@ -94,20 +94,20 @@ void AddSetPage(plat::WindowDef& w, const SetPage& p, const char* smartBox) {
 
 void AddOutfitPage(plat::WindowDef& w) {
   AddSetPage(w,
-             {"换装", "一键换装", 4, kSuitList, kSuitHelpLabel,
-              outfit_text::Joined(outfit_text::kSuitHelp1, outfit_text::kSuitHelp2, "\r\n"), kOutfitFrequency,
-              kOutfitHotkeyField, kSuitAddButton, kOutfitButton, kSuitEditor, kSuitNameField, "套装1", kSuitKeyField,
-              kSuitNoteField, kInventoryKeyField, "物品栏键", 56, kSuitSlotBoxes, kSuitColumns, SuitSlotBox,
-              kSuitDoneButton, kSuitCancelButton},
-             kSmartModeBox);
+             {"换装", "一键换装", 4, outfit_page::kSuitList, outfit_page::kHelpLabel,
+              outfit_text::Joined(outfit_text::kSuitHelp1, outfit_text::kSuitHelp2, "\r\n"), outfit_page::kFrequency,
+              outfit_page::kOnOffHotkey, outfit_page::kAddButton, outfit_page::kButton, outfit_page::kEditor, outfit_page::kNameField, "套装1", outfit_page::kKeyField,
+              outfit_page::kNoteField, outfit_page::kInventoryKey, "物品栏键", 56, outfit_page::kSlotBoxes, kSuitColumns, outfit_page::SlotBox,
+              outfit_page::kDoneButton, outfit_page::kCancelButton},
+             outfit_page::kSmartModeBox);
 }
 
 void AddFashionPage(plat::WindowDef& w) {
   AddSetPage(w,
-             {"时装", "一键时装", 5, kFashionList, kFashionHelpLabel,
-              outfit_text::Joined(outfit_text::kFashionHelp1, outfit_text::kFashionHelp2, "\r\n"), kFashionFrequency,
-              kFashionHotkeyField, kFashionAddButton, kFashionButton, kFashionEditor, kFashionNameField, "时装1",
-              kFashionKeyField, kFashionNoteField, kDressUpKeyField, "装扮窗口键", 70, kFashionSlotBoxes,
-              kFashionColumns, FashionSlotBox, kFashionDoneButton, kFashionCancelButton},
+             {"时装", "一键时装", 5, fashion_page::kFashionList, fashion_page::kHelpLabel,
+              outfit_text::Joined(outfit_text::kFashionHelp1, outfit_text::kFashionHelp2, "\r\n"), fashion_page::kFrequency,
+              fashion_page::kOnOffHotkey, fashion_page::kAddButton, fashion_page::kButton, fashion_page::kEditor, fashion_page::kNameField, "时装1",
+              fashion_page::kKeyField, fashion_page::kNoteField, fashion_page::kDressUpKey, "装扮窗口键", 70, fashion_page::kSlotBoxes,
+              kFashionColumns, fashion_page::SlotBox, fashion_page::kDoneButton, fashion_page::kCancelButton},
              nullptr);
 }

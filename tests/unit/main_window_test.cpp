@@ -15,7 +15,7 @@ class MainWindowTest : public ProgramTest {
   std::string Pictures() {
     std::string s;
     for (int n = 1; n <= 7; ++n) {
-      std::string p = gui.GetPicture(kMainWindow, MenuItemBox(n));
+      std::string p = gui.GetPicture(kMainWindow, main_window::MenuItemBox(n));
       s += p == pic::kMenuNormal ? 'N' : p == pic::kMenuHover ? 'H' : p == pic::kMenuSelected ? 'S' : '?';
     }
     return s;

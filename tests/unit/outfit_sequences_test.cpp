@@ -38,7 +38,7 @@ TEST_F(OutfitTest, SuitTimelines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gui.ListClear(kMainWindow, kSuitList);
+    gui.ListClear(kMainWindow, outfit_page::kSuitList);
     AddSuit("F1键", c.items);
     SetField("编辑框_换装键1", c.key);
     SetField("编辑框_换装频率", c.frequency);
@@ -339,9 +339,9 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   AddSuit("F2键", {"第2排第1格"});
   gui.Click(kMainWindow, "按钮_开启换装");
   // Deleting row 0: F2's suit is row 0 now and F1 answers no more.
-  gui.SetListSel(kMainWindow, kSuitList, 0);
+  gui.SetListSel(kMainWindow, outfit_page::kSuitList, 0);
   gui.menuChoices.push_back(1);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kSuitList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, outfit_page::kSuitList, 1, 1, 0, 0});
   EXPECT_FALSE(world.input.IsHotkeyLive(kF1));
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 1));
   t0 = world.core.nowUs;
@@ -354,10 +354,10 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   SetField("组合框_换装1", "第3排第1格");
   gui.Click(kMainWindow, "按钮_换装1");
   gui.Click(kMainWindow, "按钮_换装");  // disabled while switching is on: nothing
-  EXPECT_EQ(gui.ListCount(kMainWindow, kSuitList), 1);
+  EXPECT_EQ(gui.ListCount(kMainWindow, outfit_page::kSuitList), 1);
   // Emptying the list leaves nothing registered; switching stays on.
   gui.menuChoices.push_back(2);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kSuitList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, outfit_page::kSuitList, 1, 1, 0, 0});
   EXPECT_TRUE(world.input.hotkeys.empty());
   EXPECT_EQ(Main("按钮_开启换装"), "停止换装");
 
@@ -368,11 +368,11 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   SetField("编辑框_时装键", "F7键");
   SetField("组合框_时装1", "第1排第1格");
   gui.Click(kMainWindow, "按钮_时装1");  // the fashion editor's 完成 stays usable
-  EXPECT_EQ(gui.ListCount(kMainWindow, kFashionList), 2);
+  EXPECT_EQ(gui.ListCount(kMainWindow, fashion_page::kFashionList), 2);
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 5));
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 6));
   gui.menuChoices.push_back(1);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kFashionList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, fashion_page::kFashionList, 1, 1, 0, 0});
   EXPECT_TRUE(world.input.hotkeys.empty());
 }
 
