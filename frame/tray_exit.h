@@ -21,4 +21,3 @@ void DeclineShortcutPrompt(Program& prog);
 void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler);
 void BindTrayAndDialogs(Program& prog);
 
-inline constexpr const char* kTrayMenu = "托盘菜单";

@@ -21,10 +21,10 @@ struct ClientMember {
   const char* settingKey;
 };
 
-const ClientMember kMainClient{"Software\\DNF_china", "install", kMainPathDialog, "DNFchina.exe",
-                               "...\\地下城与勇士\\start\\DNFchina.exe", kMainPathField, "add1"};
-const ClientMember kTestClient{"Software\\DNFTest", "Path", kTestPathDialog, "DNFchinaTest.exe",
-                               "...\\地下城与勇士\\start\\DNFchinaTest.exe", kTestPathField, "add2"};
+const ClientMember kMainClient{"Software\\DNF_china", "install", main_window::kMainClientDialog, "DNFchina.exe",
+                               "...\\地下城与勇士\\start\\DNFchina.exe", main_window::kMainClientPath, "add1"};
+const ClientMember kTestClient{"Software\\DNFTest", "Path", main_window::kTestClientDialog, "DNFchinaTest.exe",
+                               "...\\地下城与勇士\\start\\DNFchinaTest.exe", main_window::kTestClientPath, "add2"};
 
 // The game's own program file: the file-name part is exactly "DNF.exe".
 bool NamesGameProgram(const std::string& path) {
@@ -65,11 +65,11 @@ void SpeedModeCall(Program& prog, int32_t mode) {
   lib->GetFile(folder);
   if (mode == 1) {
     gui.ProcessMessages();
-    gui.SetText(kMainWindow, kStatusLine, lib->StartOptimize());
+    gui.SetText(kMainWindow, main_window::kStatusLine, lib->StartOptimize());
     prog.systemTools.speedModeStarted = true;
     gui.ProcessMessages();
   } else {
-    gui.SetText(kMainWindow, kStatusLine, lib->RenewOptimize());
+    gui.SetText(kMainWindow, main_window::kStatusLine, lib->RenewOptimize());
     prog.systemTools.speedModeStarted = false;
     gui.ProcessMessages();
   }
@@ -81,24 +81,24 @@ void RestoreSpeedModeAtExit(Program& prog) {
 
 void LaunchGame(Program& prog) {
   plat::Gui& gui = prog.gui;
-  if (gui.GetText(kMainWindow, kClientCombo) == "国服") {
-    if (gui.GetText(kMainWindow, kMainPathField).empty()) {
-      gui.SetText(kMainWindow, kStatusLine, kStatusSetGamePath);
-      gui.SetPage(kMainWindow, kMainTab, 1);  // 基本功能, where the paths are
+  if (gui.GetText(kMainWindow, main_window::kClientBox) == "国服") {
+    if (gui.GetText(kMainWindow, main_window::kMainClientPath).empty()) {
+      gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
+      gui.SetPage(kMainWindow, main_window::kPageTabs, 1);  // 基本功能, where the paths are
       BrowseMainClientPath(prog);
     } else {
       PumpingWait(prog, 50);
-      StartClient(prog, gui.GetText(kMainWindow, kMainPathField));
+      StartClient(prog, gui.GetText(kMainWindow, main_window::kMainClientPath));
     }
   }
-  if (gui.GetText(kMainWindow, kClientCombo) == "体验") {
-    if (gui.GetText(kMainWindow, kTestPathField).empty()) {
-      gui.SetText(kMainWindow, kStatusLine, kStatusSetGamePath);
+  if (gui.GetText(kMainWindow, main_window::kClientBox) == "体验") {
+    if (gui.GetText(kMainWindow, main_window::kTestClientPath).empty()) {
+      gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
       BrowseTestClientPath(prog);
     } else {
-      if (gui.GetChecked(kMainWindow, kSpeedModeBox)) SpeedModeCall(prog, 1);
+      if (gui.GetChecked(kMainWindow, main_window::kSpeedModeBox)) SpeedModeCall(prog, 1);
       PumpingWait(prog, 50);
-      StartClient(prog, gui.GetText(kMainWindow, kTestPathField));
+      StartClient(prog, gui.GetText(kMainWindow, main_window::kTestClientPath));
     }
   }
   // The window stays reachable through the tray icon.
@@ -108,7 +108,7 @@ void LaunchGame(Program& prog) {
 void BindGameLaunch(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
-  gui.Bind(kMainWindow, kLaunchButton, plat::EventKind::Click, [p](const plat::Event&) { LaunchGame(*p); });
-  gui.Bind(kMainWindow, kMainPathBrowse, plat::EventKind::Click, [p](const plat::Event&) { BrowseMainClientPath(*p); });
-  gui.Bind(kMainWindow, kTestPathBrowse, plat::EventKind::Click, [p](const plat::Event&) { BrowseTestClientPath(*p); });
+  gui.Bind(kMainWindow, main_window::kLaunchButton, plat::EventKind::Click, [p](const plat::Event&) { LaunchGame(*p); });
+  gui.Bind(kMainWindow, main_window::kBrowseMainClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseMainClientPath(*p); });
+  gui.Bind(kMainWindow, main_window::kBrowseTestClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseTestClientPath(*p); });
 }

@@ -20,7 +20,7 @@ bool ShowBalloonBy(Program& prog, const char* leftOf, int dx, const char* topOf,
   int lx = 0, ly = 0, tx = 0, ty = 0, w = 0, h = 0;
   gui.ControlBounds(kMainWindow, leftOf, lx, ly, w, h);
   gui.ControlBounds(kMainWindow, topOf, tx, ty, w, h);
-  return gui.ShowBalloon(kMainWindow, kSpeedModeBalloon, text, win.left + lx + dx, win.top + ty + dy, -1, false) == 1;
+  return gui.ShowBalloon(kMainWindow, main_window::kSpeedModeBalloon, text, win.left + lx + dx, win.top + ty + dy, -1, false) == 1;
 }
 
 void HoverWithBalloon(Program& prog, const char* ctl, int32_t x, int32_t y, bool (*show)(Program&)) {
@@ -78,32 +78,32 @@ void PostClickToControl(Program& prog, const std::string& win, const std::string
 }
 
 void CloseBalloonOnLeave(Program& prog, const std::string&, const std::string&) {
-  PostClickToControl(prog, kMainWindow, kSpeedModePicture, 3);
-  PostClickToControl(prog, kMainWindow, kSpeedModePicture, 4);
+  PostClickToControl(prog, kMainWindow, main_window::kSpeedModePicture, 3);
+  PostClickToControl(prog, kMainWindow, main_window::kSpeedModePicture, 4);
 }
 
 void IgnoreHoverEnter(Program&, const std::string&, const std::string&) {}
 
 bool ShowSpeedModeBalloon(Program& prog) {
-  return ShowBalloonBy(prog, kSpeedModeBox, 8, kSpeedModeLabel, 5, kSpeedModeBalloonText);
+  return ShowBalloonBy(prog, main_window::kSpeedModeBox, 8, main_window::kSpeedModeLabel, 5, kSpeedModeBalloonText);
 }
 
 bool ShowDualInstanceBalloon(Program& prog) {
-  return ShowBalloonBy(prog, kDualInstanceButton, 8, kDualInstanceButton, 0, kDualInstanceBalloonText);
+  return ShowBalloonBy(prog, main_window::kDualInstanceButton, 8, main_window::kDualInstanceButton, 0, kDualInstanceBalloonText);
 }
 
 void SpeedModeHover(Program& prog, int32_t x, int32_t y, int32_t) {
-  HoverWithBalloon(prog, kSpeedModeLabel, x, y, ShowSpeedModeBalloon);
+  HoverWithBalloon(prog, main_window::kSpeedModeLabel, x, y, ShowSpeedModeBalloon);
 }
 
 void DualInstanceHover(Program& prog, int32_t x, int32_t y, int32_t) {
-  HoverWithBalloon(prog, kDualInstanceButton, x, y, ShowDualInstanceBalloon);
+  HoverWithBalloon(prog, main_window::kDualInstanceButton, x, y, ShowDualInstanceBalloon);
 }
 
 void BindHoverTips(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kSpeedModeLabel, plat::EventKind::MouseMove,
+  prog.gui.Bind(kMainWindow, main_window::kSpeedModeLabel, plat::EventKind::MouseMove,
                 [p](const plat::Event& e) { SpeedModeHover(*p, e.x, e.y, e.keys); });
-  prog.gui.Bind(kMainWindow, kDualInstanceButton, plat::EventKind::MouseMove,
+  prog.gui.Bind(kMainWindow, main_window::kDualInstanceButton, plat::EventKind::MouseMove,
                 [p](const plat::Event& e) { DualInstanceHover(*p, e.x, e.y, e.keys); });
 }

@@ -34,7 +34,7 @@ void StartHelper(Program& prog, const std::string& file, const std::string& acce
   prog.platform.processes->StartProgram(path, "\"" + path + "\" " + access, 0);
 }
 
-void SetStatus(Program& prog, const std::string& text) { prog.gui.SetText(kMainWindow, kStatusLine, text); }
+void SetStatus(Program& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }
 
 }  // namespace
 
@@ -62,13 +62,13 @@ void MemoryTrimTick(Program& prog) { StartMemoryTrim(prog); }
 void KillGameProcesses(Program& prog) { EndEachRunning(prog, true); }
 
 void RepairLauncher(Program& prog) {
-  if (!prog.gui.GetChecked(kMainWindow, kRepairBox)) return;
+  if (!prog.gui.GetChecked(kMainWindow, main_window::kRepairBox)) return;
   EndEachRunning(prog, false);
   SetStatus(prog, kStatusRepaired);
 }
 
 void KillQqdlIfChecked(Program& prog) {
-  if (!prog.gui.GetChecked(kMainWindow, kQqdlBox)) return;
+  if (!prog.gui.GetChecked(kMainWindow, main_window::kQqdlBox)) return;
   if (!IsProcessRunning(prog, "QQDL.exe")) return;
   KillProcessByName(prog, "QQDL.exe");
   PumpingWait(prog, 500);
@@ -125,9 +125,9 @@ void BindProcessTools(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   using plat::EventKind;
-  gui.Bind(kMainWindow, kMemoryTrimTimer, EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
-  gui.Bind(kMainWindow, kQqdlBox, EventKind::Click, [p](const plat::Event&) { OnQqdlOption(*p); });
-  gui.Bind(kMainWindow, kRepairBox, EventKind::Click, [p](const plat::Event&) { RepairLauncher(*p); });
-  gui.Bind(kMainWindow, kDualInstanceButton, EventKind::Click, [p](const plat::Event&) { DualInstanceLauncher(*p); });
-  gui.Bind(kMainWindow, kSyncToolButton, EventKind::Click, [p](const plat::Event&) { SyncToolLauncher(*p); });
+  gui.Bind(kMainWindow, main_window::kMemoryTrimTimer, EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
+  gui.Bind(kMainWindow, main_window::kQqdlBox, EventKind::Click, [p](const plat::Event&) { OnQqdlOption(*p); });
+  gui.Bind(kMainWindow, main_window::kRepairBox, EventKind::Click, [p](const plat::Event&) { RepairLauncher(*p); });
+  gui.Bind(kMainWindow, main_window::kDualInstanceButton, EventKind::Click, [p](const plat::Event&) { DualInstanceLauncher(*p); });
+  gui.Bind(kMainWindow, main_window::kSyncButton, EventKind::Click, [p](const plat::Event&) { SyncToolLauncher(*p); });
 }

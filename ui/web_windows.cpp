@@ -1,46 +1,25 @@
 #include "ui/web_windows.h"
 
+#include "ui/control_builders.h"
 
-using plat::ControlDef;
 using plat::Kind;
 using plat::WindowDef;
 
 namespace {
 
 struct Geometry {
-  int windowW, windowH;   // outer size
-  int boxW, boxH;         // the cropping picture box at 0, 0
+  int windowW, windowH;                        // outer size
+  int boxW, boxH;                              // the cropping picture box at 0, 0
   int browserX, browserY, browserW, browserH;  // the browser inside the box
 };
 
 // The box crops the page's left and top margins and its scroll bars; the address is the
 // template's, so the page loads as the window is created.
 WindowDef WebPageWindow(const char* name, const char* caption, const Geometry& g, const std::string& url) {
-  WindowDef w;
-  w.name = name;
-  w.className = "ZelqaDNF";
-  w.caption = caption;
-  w.x = 50;
-  w.y = 50;
-  w.w = g.windowW;
-  w.h = g.windowH;
-  w.border = plat::Border::Fixed;
-  ControlDef box;
-  box.kind = Kind::PictureBox;
-  box.name = kWebPageBox;
-  box.w = g.boxW;
-  box.h = g.boxH;
-  w.controls.push_back(box);
-  ControlDef browser;
-  browser.kind = Kind::Browser;
-  browser.name = kWebPageBrowser;
-  browser.parent = kWebPageBox;
-  browser.x = g.browserX;
-  browser.y = g.browserY;
-  browser.w = g.browserW;
-  browser.h = g.browserH;
-  browser.text = url;
-  w.controls.push_back(browser);
+  WindowDef w = ui::Window(name, caption, 50, 50, g.windowW, g.windowH, plat::Border::Fixed);
+  w.controls.push_back(ui::Ctl(Kind::PictureBox, web_page_window::kBox, "", 0, 0, g.boxW, g.boxH));
+  w.controls.push_back(ui::Ctl(Kind::Browser, web_page_window::kBrowser, web_page_window::kBox, g.browserX,
+                               g.browserY, g.browserW, g.browserH, url));
   return w;
 }
 

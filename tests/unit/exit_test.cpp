@@ -17,7 +17,7 @@ class ExitTest : public ProgramTest {
 TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
   int ticksDuringWait = 0;
   bool trayGoneDuringWait = false;
-  gui.Bind(kMainWindow, "时钟_角色", EventKind::Timer, [&](const plat::Event&) {
+  gui.Bind(kMainWindow, main_window::kGameWatchTimer, EventKind::Timer, [&](const plat::Event&) {
     ++ticksDuringWait;
     trayGoneDuringWait = !gui.tray.count(kMainWindow);
     // A second request to end while the first is waiting.
@@ -38,20 +38,20 @@ TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
 
 TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   // set1 missing: the dialog opens modal; cancel closes it and nothing is written.
-  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, "按钮2"); });
+  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, exit_window::kCancel); });
   gui.Click(kMainWindow, "关闭");
   EXPECT_FALSE(gui.IsLoaded(kExitConfirmWindow));
   EXPECT_EQ(ReadSetting(prog, "set1"), "");
 
   // Tick "do not ask again", choose hide: hidden now, and the next close exits at once.
   world.AtMs(world.NowMs(), [&] {
-    EXPECT_FALSE(gui.GetChecked(kExitConfirmWindow, "单选框_关闭1"));
-    gui.Click(kExitConfirmWindow, "选择框_关闭");
-    gui.Click(kExitConfirmWindow, "按钮1");  // no choice yet: nothing written, stays open
+    EXPECT_FALSE(gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice));
+    gui.Click(kExitConfirmWindow, exit_window::kDontAskBox);
+    gui.Click(kExitConfirmWindow, exit_window::kOk);  // no choice yet: nothing written, stays open
     EXPECT_TRUE(gui.IsLoaded(kExitConfirmWindow));
     EXPECT_EQ(ReadSetting(prog, "set1"), "");
-    gui.Click(kExitConfirmWindow, "单选框_关闭1");
-    gui.Click(kExitConfirmWindow, "按钮1");
+    gui.Click(kExitConfirmWindow, exit_window::kHideChoice);
+    gui.Click(kExitConfirmWindow, exit_window::kOk);
   });
   gui.Click(kMainWindow, "关闭");
   EXPECT_FALSE(gui.IsLoaded(kExitConfirmWindow));
@@ -105,11 +105,11 @@ TEST(ExitDialogTable, ChoicesAndWhatTheyLeave) {
     bool openAfter = false;
     world.AtMs(world.NowMs(), [&] {
       if (!gui.IsLoaded(kExitConfirmWindow)) return;
-      if (c.tickBox) gui.Click(kExitConfirmWindow, "选择框_关闭");
-      if (c.radio) gui.Click(kExitConfirmWindow, c.radio == 1 ? "单选框_关闭1" : "单选框_关闭2");
-      gui.Click(kExitConfirmWindow, c.button == 1 ? "按钮1" : "按钮2");
+      if (c.tickBox) gui.Click(kExitConfirmWindow, exit_window::kDontAskBox);
+      if (c.radio) gui.Click(kExitConfirmWindow, c.radio == 1 ? exit_window::kHideChoice : exit_window::kQuitChoice);
+      gui.Click(kExitConfirmWindow, c.button == 1 ? exit_window::kOk : exit_window::kCancel);
       openAfter = gui.IsLoaded(kExitConfirmWindow);
-      if (openAfter) gui.Click(kExitConfirmWindow, "按钮2");  // let the modal dialog go
+      if (openAfter) gui.Click(kExitConfirmWindow, exit_window::kCancel);  // let the modal dialog go
     });
     bool exited = false;
     try {
@@ -140,16 +140,16 @@ TEST_F(ExitTest, DialogPresetsFollowTheSettings) {
     Set("set1", c.set1);
     Set("set2", c.set2);
     world.AtMs(world.NowMs(), [&] {
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "选择框_关闭"), c.box);
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "单选框_关闭1"), c.hide);
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "单选框_关闭2"), c.exit);
-      gui.Click(kExitConfirmWindow, "按钮2");
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kDontAskBox), c.box);
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice), c.hide);
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice), c.exit);
+      gui.Click(kExitConfirmWindow, exit_window::kCancel);
     });
     gui.Click(kMainWindow, "关闭");
   }
   // Choosing exit in the dialog ends the program.
   Set("set2", "1");
-  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, "按钮1"); });
+  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, exit_window::kOk); });
   EXPECT_TRUE(Ends([&] { gui.Click(kMainWindow, "关闭"); }));
   EXPECT_EQ(ReadSetting(prog, "set1"), "1");
   EXPECT_EQ(gui.exitRoutineRuns, 1);
@@ -184,12 +184,12 @@ TEST_F(ExitTest, TrayIconAndMenus) {
 TEST_F(ExitTest, ShortcutPromptRemembersItsBox) {
   Set("set3", "");
   gui.LoadWindow(kShortcutPromptWindow, "", false);
-  EXPECT_FALSE(gui.GetChecked(kShortcutPromptWindow, "选择框_添加快捷方式"));
-  gui.Click(kShortcutPromptWindow, "选择框_添加快捷方式");
+  EXPECT_FALSE(gui.GetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox));
+  gui.Click(kShortcutPromptWindow, shortcut_window::kDontAskBox);
   EXPECT_EQ(ReadSetting(prog, "set3"), "0");
-  gui.Click(kShortcutPromptWindow, "选择框_添加快捷方式");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kDontAskBox);
   EXPECT_EQ(ReadSetting(prog, "set3"), "1");
-  gui.Click(kShortcutPromptWindow, "按钮2");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kCancel);
   EXPECT_FALSE(gui.IsLoaded(kShortcutPromptWindow));
 }
 

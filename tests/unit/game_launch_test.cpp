@@ -58,11 +58,11 @@ TEST(LaunchTable, ClientsPathsAndDialogs) {
     world.sys.userRegistry[testClient ? "Software\\DNFTest|Path" : "Software\\DNF_china|install"] = c.install;
     if (c.library) std::ofstream(world.sys.programFolder + "/" + kOptimizerLibrary) << "MZ";
     ProgramEntry(prog);
-    gui.SetText(kMainWindow, kClientCombo, c.client);
-    gui.SetChecked(kMainWindow, kSpeedModeBox, c.speedBox);
+    gui.SetText(kMainWindow, main_window::kClientBox, c.client);
+    gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, c.speedBox);
     gui.fileDialogAnswers = {c.answer ? std::optional<std::string>(c.answer) : std::nullopt};
     const int64_t t0 = world.NowMs();
-    gui.Click(kMainWindow, kLaunchButton);
+    gui.Click(kMainWindow, main_window::kLaunchButton);
 
     EXPECT_FALSE(gui.GetVisible(kMainWindow, ""));  // hidden on every path
     if (c.started) {
@@ -78,15 +78,15 @@ TEST(LaunchTable, ClientsPathsAndDialogs) {
     ASSERT_EQ(gui.fileDialogs.size(), c.dialog ? 1u : 0u);
     if (c.dialog) {
       const auto& d = gui.fileDialogs[0];
-      EXPECT_EQ(d.ctl, c.dialog == 1 ? kMainPathDialog : kTestPathDialog);
+      EXPECT_EQ(d.ctl, c.dialog == 1 ? main_window::kMainClientDialog : main_window::kTestClientDialog);
       EXPECT_EQ(d.folder, c.install);
       EXPECT_EQ(d.title, c.dialogTitle);
-      EXPECT_EQ(gui.GetText(kMainWindow, kStatusLine), kStatusSetGamePath);
-      const char* field = c.dialog == 1 ? kMainPathField : kTestPathField;
+      EXPECT_EQ(gui.GetText(kMainWindow, main_window::kStatusLine), kStatusSetGamePath);
+      const char* field = c.dialog == 1 ? main_window::kMainClientPath : main_window::kTestClientPath;
       EXPECT_EQ(gui.GetText(kMainWindow, field), c.stored ? c.stored : "");
       EXPECT_EQ(ReadSetting(prog, c.dialog == 1 ? "add1" : "add2"), c.stored ? c.stored : "");
     }
-    EXPECT_EQ(gui.GetPage(kMainWindow, kMainTab), c.page);
+    EXPECT_EQ(gui.GetPage(kMainWindow, main_window::kPageTabs), c.page);
     std::vector<std::string> calls;
     for (const auto& call : world.optimizer.calls) calls.push_back(call.what);
     if (c.optimized)
@@ -103,8 +103,8 @@ class SpeedModeTest : public ProgramTest {
     Set("add2", "E:\\T\\DNFchinaTest.exe");
     std::ofstream(world.sys.programFolder + "/" + kOptimizerLibrary) << "MZ";
     ASSERT_TRUE(Start());
-    gui.SetText(kMainWindow, kClientCombo, "体验");
-    gui.SetChecked(kMainWindow, kSpeedModeBox, true);
+    gui.SetText(kMainWindow, main_window::kClientBox, "体验");
+    gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, true);
   }
 };
 
@@ -112,11 +112,11 @@ TEST_F(SpeedModeTest, StatusLineShowsTheLibraryTextBeforeTheClientStarts) {
   std::string statusAtStart;
   world.optimizer.startText = "服务已优化";
   world.processes.fileExists = [&](const std::string&) {
-    statusAtStart = gui.GetText(kMainWindow, kStatusLine);
+    statusAtStart = gui.GetText(kMainWindow, main_window::kStatusLine);
     return true;
   };
   const int64_t t0 = world.NowMs();
-  gui.Click(kMainWindow, kLaunchButton);
+  gui.Click(kMainWindow, main_window::kLaunchButton);
   ASSERT_EQ(world.optimizer.calls.size(), 2u);
   EXPECT_EQ(world.optimizer.calls[0].atUs / 1000, t0);
   EXPECT_EQ(statusAtStart, "服务已优化");
@@ -126,7 +126,7 @@ TEST_F(SpeedModeTest, StatusLineShowsTheLibraryTextBeforeTheClientStarts) {
 }
 
 TEST_F(SpeedModeTest, ExitRestoresWhatAStartedSpeedModeChanged) {
-  gui.Click(kMainWindow, kLaunchButton);
+  gui.Click(kMainWindow, main_window::kLaunchButton);
   EXPECT_TRUE(Ends([&] { ExitProgram(prog); }));
   ASSERT_EQ(world.optimizer.calls.size(), 4u);
   EXPECT_EQ(world.optimizer.calls[2].what, "getfile " + world.sys.programFolder);
@@ -135,12 +135,12 @@ TEST_F(SpeedModeTest, ExitRestoresWhatAStartedSpeedModeChanged) {
 
 TEST_F(SpeedModeTest, NothingToRestoreWithoutAStartOrWithoutTheExports) {
   // No start: exit leaves the library alone.
-  gui.SetChecked(kMainWindow, kSpeedModeBox, false);
-  gui.Click(kMainWindow, kLaunchButton);
+  gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, false);
+  gui.Click(kMainWindow, main_window::kLaunchButton);
   // A library without startoptimize: not even getfile runs.
   world.optimizer.exports.erase("startoptimize");
-  gui.SetChecked(kMainWindow, kSpeedModeBox, true);
-  gui.Click(kMainWindow, kLaunchButton);
+  gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, true);
+  gui.Click(kMainWindow, main_window::kLaunchButton);
   EXPECT_TRUE(Ends([&] { ExitProgram(prog); }));
   EXPECT_TRUE(world.optimizer.calls.empty());
   EXPECT_EQ(world.processes.starts.size(), 2u);
@@ -150,13 +150,13 @@ TEST_F(ProgramTest, ACancelWritesTheDialogsLastPathAgain) {
   Set("set3", "0");
   ASSERT_TRUE(Start());
   gui.fileDialogAnswers = {std::string("D:\\G\\DNF.exe"), std::nullopt};
-  gui.Click(kMainWindow, kMainPathBrowse);
-  EXPECT_EQ(Main(kMainPathField), "D:\\G\\start\\DNFchina.exe");
-  gui.SetText(kMainWindow, kMainPathField, "typed by hand");
-  gui.Click(kMainWindow, kMainPathBrowse);
+  gui.Click(kMainWindow, main_window::kBrowseMainClient);
+  EXPECT_EQ(Main(main_window::kMainClientPath), "D:\\G\\start\\DNFchina.exe");
+  gui.SetText(kMainWindow, main_window::kMainClientPath, "typed by hand");
+  gui.Click(kMainWindow, main_window::kBrowseMainClient);
   // The dialog still holds the game file it was given: it becomes the launcher again.
   EXPECT_EQ(gui.fileDialogs.at(1).fileName, "D:\\G\\DNF.exe");
-  EXPECT_EQ(Main(kMainPathField), "D:\\G\\start\\DNFchina.exe");
+  EXPECT_EQ(Main(main_window::kMainClientPath), "D:\\G\\start\\DNFchina.exe");
   EXPECT_EQ(ReadSetting(prog, "add1"), "D:\\G\\start\\DNFchina.exe");
 }
 

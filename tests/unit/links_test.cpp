@@ -30,12 +30,12 @@ TEST_F(LinksTest, EachLinkOpensItsPage) {
   } cases[] = {
       {"tray 提交BUG", [&] { gui.menuChoices = {6}; gui.Fire({EventKind::Tray, kMainWindow, "", 0, 0, 0, 3}); },
        feedback},
-      {"BUG提交 label", [&] { gui.Fire({EventKind::LeftUp, kMainWindow, "透明标签_BUG", 3, 3, 0, 0}); }, feedback},
-      {"[注册] label", [&] { gui.Fire({EventKind::LeftUp, kMainWindow, "透明标签_用户名2", 3, 3, 0, 0}); },
+      {"BUG提交 label", [&] { gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kBugLabel, 3, 3, 0, 0}); }, feedback},
+      {"[注册] label", [&] { gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kRegisterLink, 3, 3, 0, 0}); },
        "http://reg.example/register"},
       {"tray 访问专区", [&] { gui.menuChoices = {5}; gui.Fire({EventKind::Tray, kMainWindow, "", 0, 0, 0, 3}); },
        "https://zone.example:8443/"},
-      {"help button", [&] { gui.Click(kMainWindow, "图形按钮_帮助"); }, "http://prod.example/dnf/help.shtml"},
+      {"help button", [&] { gui.Click(kMainWindow, main_window::kHelpButton); }, "http://prod.example/dnf/help.shtml"},
   };
   for (const auto& c : cases) {
     world.shell.openedUrls.clear();
@@ -90,9 +90,9 @@ TEST_F(LinksTest, WebPageWindowsOpenOnceAndComeToTheFront) {
     const char* caption;
     std::string url;
   } cases[] = {
-      {"图形按钮_top4", kAffinityQueryWindow, "好感度查询", "http://tools.example/dnf/hgd-qx/"},
-      {"图形按钮_top1", kSkillBuildSimWindow, "加点模拟", "http://tools.example/tools/DNF_70/nqs.html"},
-      {"图形按钮_top5", kMagicResistCalcWindow, "抗魔计算", "http://tools.example/tools/dnf_magicresistance/qrn/web/"},
+      {main_window::kAffinityButton, kAffinityQueryWindow, "好感度查询", "http://tools.example/dnf/hgd-qx/"},
+      {main_window::kSkillSimButton, kSkillBuildSimWindow, "加点模拟", "http://tools.example/tools/DNF_70/nqs.html"},
+      {main_window::kMagicResistButton, kMagicResistCalcWindow, "抗魔计算", "http://tools.example/tools/dnf_magicresistance/qrn/web/"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.window);
@@ -101,7 +101,7 @@ TEST_F(LinksTest, WebPageWindowsOpenOnceAndComeToTheFront) {
     gui.Click(kMainWindow, c.button);
     ASSERT_TRUE(gui.IsLoaded(c.window));
     EXPECT_EQ(gui.GetText(c.window, ""), c.caption);
-    EXPECT_EQ(gui.GetText(c.window, kWebPageBrowser), c.url);
+    EXPECT_EQ(gui.GetText(c.window, web_page_window::kBrowser), c.url);
     EXPECT_EQ(gui.navigations, std::vector<std::string>{c.url});
     const uint64_t handle = gui.WindowHandle(c.window);
     gui.Click(kMainWindow, c.button);

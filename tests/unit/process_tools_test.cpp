@@ -28,28 +28,28 @@ class ToolsTest : public ProgramTest {
 TEST_F(ToolsTest, QqdlOptionEndsItAndShowsSoForTwoSeconds) {
   Run("qqdl.exe");  // the name counts whatever its letter case
   Run("QQDL.exe");
-  gui.SetTimerInterval(kMainWindow, "时钟_角色", 0);  // the game watch writes the line too
-  gui.SetText(kMainWindow, kStatusLine, "before");
+  gui.SetTimerInterval(kMainWindow, main_window::kGameWatchTimer, 0);  // the game watch writes the line too
+  gui.SetText(kMainWindow, main_window::kStatusLine, "before");
   std::map<int64_t, std::string> seen;
   const int64_t t0 = world.NowMs();
-  for (int64_t at : {400, 600, 2400, 2600}) world.AtMs(t0 + at, [&, at] { seen[at] = Main(kStatusLine); });
-  gui.Click(kMainWindow, kQqdlBox);
+  for (int64_t at : {400, 600, 2400, 2600}) world.AtMs(t0 + at, [&, at] { seen[at] = Main(main_window::kStatusLine); });
+  gui.Click(kMainWindow, main_window::kQqdlBox);
   EXPECT_EQ(Ended(), std::vector<std::string>{"qqdl.exe"});  // one process per click
   EXPECT_EQ(seen[400], "before");
   EXPECT_EQ(seen[600], kStatusQqdlClosed);
   EXPECT_EQ(seen[2400], kStatusQqdlClosed);
   EXPECT_EQ(seen[2600], "");
-  EXPECT_EQ(Main(kStatusLine), "");
+  EXPECT_EQ(Main(main_window::kStatusLine), "");
 
   // Unticking does nothing; ticking with no QQDL running shows nothing and takes no time.
-  gui.Click(kMainWindow, kQqdlBox);
-  gui.Click(kMainWindow, kQqdlBox);
+  gui.Click(kMainWindow, main_window::kQqdlBox);
+  gui.Click(kMainWindow, main_window::kQqdlBox);
   EXPECT_EQ(world.processes.terminated.size(), 2u);
   world.processes.End(lastPid());
-  gui.SetText(kMainWindow, kStatusLine, "x");
-  gui.Click(kMainWindow, kQqdlBox);
-  gui.Click(kMainWindow, kQqdlBox);
-  EXPECT_EQ(Main(kStatusLine), "x");
+  gui.SetText(kMainWindow, main_window::kStatusLine, "x");
+  gui.Click(kMainWindow, main_window::kQqdlBox);
+  gui.Click(kMainWindow, main_window::kQqdlBox);
+  EXPECT_EQ(Main(main_window::kStatusLine), "x");
 }
 
 TEST_F(ToolsTest, RepairEndsOneOfEachLauncherNameInOrder) {
@@ -58,12 +58,12 @@ TEST_F(ToolsTest, RepairEndsOneOfEachLauncherNameInOrder) {
   Run("DNFchina.exe");
   Run("QQLogin.exe");
   Run("DNF.exe");
-  gui.Click(kMainWindow, kRepairBox);
+  gui.Click(kMainWindow, main_window::kRepairBox);
   EXPECT_EQ(Ended(), (std::vector<std::string>{"DNFchina.exe", "QQLogin.exe", "TenSafe.exe"}));
-  EXPECT_EQ(Main(kStatusLine), kStatusRepaired);
-  gui.Click(kMainWindow, kRepairBox);  // unticked: nothing
+  EXPECT_EQ(Main(main_window::kStatusLine), kStatusRepaired);
+  gui.Click(kMainWindow, main_window::kRepairBox);  // unticked: nothing
   EXPECT_EQ(world.processes.terminated.size(), 3u);
-  gui.Click(kMainWindow, kRepairBox);  // every second click repairs again
+  gui.Click(kMainWindow, main_window::kRepairBox);  // every second click repairs again
   EXPECT_EQ(Ended().back(), "DNFchina.exe");
 }
 
@@ -112,7 +112,7 @@ TEST(DualInstanceTable, SwitchHelperAndTheGame) {
         game.push_back(world.processes.Start(exe));
     if (c.helperRunning) world.processes.Start(c.native64 ? "zlqDouble64.exe" : "zlqDouble32.exe");
     world.gui.boxAnswers = {c.answer};
-    world.gui.Click(kMainWindow, kDualInstanceButton);
+    world.gui.Click(kMainWindow, main_window::kDualInstanceButton);
 
     std::vector<std::string> boxes;
     for (const auto& b : world.gui.boxes) boxes.push_back(b.text);
@@ -143,14 +143,14 @@ TEST(SyncTool, StartsOnceFromAFolderWithSpaces) {
   Program prog(world.platform);
   WriteSetting(prog, "set3", "0");
   ProgramEntry(prog);
-  world.gui.Click(kMainWindow, kSyncToolButton);
+  world.gui.Click(kMainWindow, main_window::kSyncButton);
   ASSERT_EQ(world.processes.starts.size(), 1u);
   const std::string path = world.sys.programFolder + "\\tools\\zlqkyv.exe";
   EXPECT_EQ(world.processes.starts[0].commandLine, "\"" + path + "\" " + prog.settings.syncToolAccess);
   EXPECT_EQ(prog.settings.syncToolAccess.size(), 11u);
   EXPECT_EQ(prog.settings.dualInstanceAccess.size(), 10u);
   // It runs now: a second click warns and starts nothing.
-  world.gui.Click(kMainWindow, kSyncToolButton);
+  world.gui.Click(kMainWindow, main_window::kSyncButton);
   EXPECT_EQ(world.processes.starts.size(), 1u);
   ASSERT_EQ(world.gui.boxes.size(), 1u);
   EXPECT_EQ(world.gui.boxes[0].text, kSyncRunning);

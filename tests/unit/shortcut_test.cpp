@@ -107,7 +107,7 @@ class ShortcutPromptTest : public ProgramTest {
 };
 
 TEST_F(ShortcutPromptTest, OkWritesTheDesktopLinkToTheFixedProgramName) {
-  gui.Click(kShortcutPromptWindow, "按钮1");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kOk);
   EXPECT_FALSE(gui.IsLoaded(kShortcutPromptWindow));
   ASSERT_EQ(world.shell.savedLinks.size(), 1u);
   const plat::ShortcutSpec& s = world.shell.savedLinks[0];
@@ -122,7 +122,7 @@ TEST_F(ShortcutPromptTest, OkWritesTheDesktopLinkToTheFixedProgramName) {
 
 TEST_F(ShortcutPromptTest, NoDesktopWritesNothing) {
   world.sys.shellFolders[16] = "";
-  gui.Click(kShortcutPromptWindow, "按钮1");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kOk);
   EXPECT_FALSE(gui.IsLoaded(kShortcutPromptWindow));
   EXPECT_TRUE(world.shell.savedLinks.empty());
   EXPECT_FALSE(world.sys.FindFile(world.sys.programFolder + "\\" + kDesktopLinkName));

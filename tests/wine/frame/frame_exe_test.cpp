@@ -71,7 +71,7 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   ASSERT_TRUE(p.Start());
   HWND prompt = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
-  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), "按钮1");
+  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), shortcut_window::kOk);
   PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
   const std::string link = desktop + "\\ZelqaDNFRavik.lnk";
   ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesW(Wide(link).c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000));
@@ -109,7 +109,7 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   sl->Release();
   CoUninitialize();
 
-  PushButton(p.main, "关闭");
+  PushButton(p.main, main_window::kCloseButton);
   EXPECT_TRUE(p.Ended(20000));
 }
 
@@ -124,7 +124,7 @@ TEST(FrameExe, TrayMenuItemsRunAndTheAboutBoxComesAndGoes) {
   // The 配置 button's menu hides, the tray icon's menu shows again.
   SetForegroundWindow(p.main);
   frame_test::ParkCursorForMenus();
-  PushButton(p.main, "配置");
+  PushButton(p.main, main_window::kConfigButton);
   ASSERT_TRUE(ChooseMenuItem(pid, 1));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(p.main); }, 10000));
   RightClickTray(p.main);
@@ -172,19 +172,19 @@ TEST(FrameExe, CloseButtonAsksAndHidesToTheTray) {
   p.setIni = "[useset]\r\nset3=0\r\n";  // nothing remembered: the close button asks
   ASSERT_TRUE(p.Start());
   const DWORD pid = p.pi.dwProcessId;
-  PushButton(p.main, "关闭");
+  PushButton(p.main, main_window::kCloseButton);
   HWND dialog = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (dialog = TopWindowCaptioned(pid, L"ZelqaDNF", Wide("退出").c_str())) != nullptr; }, 20000));
   frame_test::PauseForScreenshot("exit-dialog");
   const auto names = NamesOf(ExitConfirmTemplate());
   auto control = [&](const char* name) { return wine_test::ChildWithId(dialog, frame_test::IdIn(names, name)); };
-  EXPECT_EQ(wine_test::TextOf(control("单选框_关闭1")), Wide("隐藏到任务栏，不退出程序"));
+  EXPECT_EQ(wine_test::TextOf(control(exit_window::kHideChoice)), Wide("隐藏到任务栏，不退出程序"));
   // 确定 before a choice: the dialog stays.
-  PostMessageW(control("按钮1"), BM_CLICK, 0, 0);
+  PostMessageW(control(exit_window::kOk), BM_CLICK, 0, 0);
   EXPECT_TRUE(Answers(dialog));
   EXPECT_TRUE(IsWindowVisible(dialog));
-  PostMessageW(control("单选框_关闭1"), BM_CLICK, 0, 0);
-  PostMessageW(control("按钮1"), BM_CLICK, 0, 0);
+  PostMessageW(control(exit_window::kHideChoice), BM_CLICK, 0, 0);
+  PostMessageW(control(exit_window::kOk), BM_CLICK, 0, 0);
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog) && !IsWindowVisible(p.main); }, 10000));
   EXPECT_TRUE(Answers(p.main));  // hidden, not ended: the tray brings it back
   RightClickTray(p.main);
@@ -197,11 +197,11 @@ TEST(FrameExe, WebPageWindowShowsItsAddressAndASecondOpenBringsItBack) {
   ASSERT_TRUE(p.Start());
   const DWORD pid = p.pi.dwProcessId;
   const std::wstring caption = Wide("好感度查询");
-  PushButton(p.main, "图形按钮_top4");
+  PushButton(p.main, main_window::kAffinityButton);
   HWND page = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return (page = TopWindowCaptioned(pid, L"ZelqaDNF", caption.c_str())) != nullptr; }, 20000));
   // Without the browser engine the control shows the address it would load.
-  HWND browser = wine_test::ChildWithId(page, frame_test::IdIn(NamesOf(AffinityQueryTemplate("")), kWebPageBrowser));
+  HWND browser = wine_test::ChildWithId(page, frame_test::IdIn(NamesOf(AffinityQueryTemplate("")), web_page_window::kBrowser));
   ASSERT_TRUE(browser);
   EXPECT_EQ(wine_test::TextOf(browser), L"http://127.0.0.1:9/dnf/hgd-qx/");
   frame_test::PauseForScreenshot("web-page");
@@ -213,7 +213,7 @@ TEST(FrameExe, WebPageWindowShowsItsAddressAndASecondOpenBringsItBack) {
   // Something else in front, then the second open: the same window comes back to the front.
   SetForegroundWindow(p.main);
   PumpUntil([&] { return GetForegroundWindow() == p.main; }, 5000);
-  PushButton(p.main, "图形按钮_top4");
+  PushButton(p.main, main_window::kAffinityButton);
   EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == page; }, 10000));
   EXPECT_EQ(TopWindowCaptioned(pid, L"ZelqaDNF", caption.c_str()), page);
   int copies = 0;
@@ -241,9 +241,9 @@ TEST(FrameExe, LaunchStartsTheChosenClientAndTheMemoryTrimLeavesItRunning) {
   TheProgram p;
   p.setIni = "[useset]\r\nset3=0\r\nset1=0\r\nadd1=" + exe + "\r\n";
   ASSERT_TRUE(p.Start());
-  HWND path = wine_test::Control(p.main, "编辑框_路径1");
+  HWND path = wine_test::Control(p.main, main_window::kMainClientPath);
   ASSERT_TRUE(PumpUntil([&] { return wine_test::TextOf(path) == Wide(exe); }, 20000));
-  PushButton(p.main, "图形按钮_启动游戏");
+  PushButton(p.main, main_window::kLaunchButton);
 
   // The fake client's main window comes up, in a process of the chosen file.
   const std::wstring gameClass = Wide("地下城与勇士");
@@ -270,7 +270,7 @@ TEST(FrameExe, LaunchStartsTheChosenClientAndTheMemoryTrimLeavesItRunning) {
   // A tick of the memory trim (the timer's own message): a pass over every process.
   PROCESS_MEMORY_COUNTERS before{}, after{};
   GetProcessMemoryInfo(gameProcess, &before, sizeof before);
-  const int trimTimer = wine_test::ControlId("时钟_新优化");
+  const int trimTimer = wine_test::ControlId(main_window::kMemoryTrimTimer);
   ASSERT_GT(trimTimer, 0);
   PostMessageW(p.main, WM_TIMER, WPARAM(trimTimer), 0);
   PostMessageW(p.main, WM_TIMER, WPARAM(trimTimer), 0);
