@@ -14,6 +14,7 @@
 #include "platform/win32/win32_world.h"
 #include "tests/wine/frame/frame_wine_support.h"
 #include "tests/wine/input/fake_game_client.h"
+#include "ui/control_builders.h"
 
 using frame_test::FreshFolder;
 using frame_test::RecordedLines;
@@ -192,30 +193,11 @@ TEST(Win32Optimizer, OnlyAFullPathThatIsThere) {
 class Win32ControlServices : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    plat::WindowDef w;
-    w.name = "服务窗口";
-    w.className = "ZelqaTestServices";
-    w.caption = "服务窗口";
-    w.x = 120;
-    w.y = 90;
-    w.w = 300;
-    w.h = 200;
-    auto add = [&](plat::Kind kind, const char* name, int x, int y, int cw, int ch, const char* text = "") {
-      plat::ControlDef c;
-      c.kind = kind;
-      c.name = name;
-      c.x = x;
-      c.y = y;
-      c.w = cw;
-      c.h = ch;
-      c.text = text;
-      w.controls.push_back(c);
-    };
-    add(plat::Kind::Label, "标签", 10, 20, 71, 24, "极速游戏模式");
-    add(plat::Kind::PictureBox, "图片", 100, 20, 14, 16);
-    add(plat::Kind::Balloon, "气球", 0, 0, 0, 0);
-    w.controls.back().visible = false;
-    add(plat::Kind::FileDialog, "对话框", 0, 0, 0, 0, "DNFchina.exe");
+    plat::WindowDef w = ui::Window("服务窗口", "服务窗口", 120, 90, 300, 200, plat::Border::None, "ZelqaTestServices");
+    using plat::Kind;
+    w.controls = {ui::Label("标签", "", 10, 20, 71, 24, "极速游戏模式"), ui::Ctl(Kind::PictureBox, "图片", "", 100, 20, 14, 16),
+                  ui::Hidden(ui::Ctl(Kind::Balloon, "气球", "", 0, 0, 0, 0)),
+                  ui::Ctl(Kind::FileDialog, "对话框", "", 0, 0, 0, 0, "DNFchina.exe")};
     World().gui.RegisterTemplate(w);
   }
   void SetUp() override { ASSERT_TRUE(gui.LoadWindow("服务窗口", "", false)); }
