@@ -6,6 +6,9 @@
 #include "ui/key_fields.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
+#include "ui/page_basic.h"
+#include "ui/page_enhance.h"
+#include "ui/page_fatigue.h"
 #include "ui/page_shout.h"
 
 using plat::Border;
@@ -129,14 +132,15 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.push_back(Label("透明标签_路径2", 12, 57, 60, 20, "体验服：", kLabelColour, "分组框_游戏路径"));
   c.push_back(Ctl(Kind::Edit, "编辑框_路径2", 72, 54, 330, 22, "", "分组框_游戏路径"));
   c.push_back(Ctl(Kind::Button, "按钮_路径2", 412, 53, 70, 24, "浏览", "分组框_游戏路径"));
-  c.push_back(Ctl(Kind::Group, "分组框_窗口化", 20, 110, 500, 83, "自定义分辩率", T, 1));
-  c.push_back(Ctl(Kind::Group, "分组框_推荐", 20, 196, 500, 70, "推荐分辨率", T, 1));
+  AddWindowSizeControls(w);
 
   // The feature pages, each with its start/stop button (its caption is the run flag).
   AddAutofirePage(w);
   AddShoutGroup(w);
+  AddFatigueGroup(w);
   AddOutfitPage(w);
   AddFashionPage(w);
+  AddEnhanceGroup(w);
   AddUnequipGroup(w);
 
   // Bottom strip.
@@ -147,11 +151,7 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   c.push_back(Timer("时钟_角色"));
   c.push_back(PicButton("图形按钮_保存", 38, 438, 154, 42, "btn_save"));
   c.push_back(Label("透明标签_优化", 3, 488, 224, 24, ""));
-  c.push_back(Hidden(Ctl(Kind::CheckBox, "选择框_活动", 0, 0, 14, 14)));
-  c.push_back(Hidden(Ctl(Kind::Edit, "编辑框_活动", 0, 0, 40, 20)));
-  c.push_back(Hidden(Label("透明标签13", 0, 0, 40, 20, "")));
-  c.push_back(Timer("时钟_活动"));
-  c.push_back(Timer("时钟_活动1"));
+  AddActivityControls(w);
   c.push_back(Timer("时钟_新优化"));
   c.push_back(Label("透明标签_方案", 260, 449, 50, 52, "  服务器\r\n\r\n\r\n方案名称"));
   ControlDef client = Ctl(Kind::Combo, "组合框_客户端", 320, 445, 100, 30, "国服");
@@ -238,9 +238,9 @@ WindowDef ProgressPopupTemplate() {
   w.topmost = true;
   w.enabled = false;
   auto& c = w.controls;
-  c.push_back(Ctl(Kind::Progress, "进度条1", 0, 0, 255, 25));
-  c.push_back(Ctl(Kind::StatusBar, "状态条1", 0, 17, 255, 20));
-  c.push_back(Timer("时钟1"));
+  c.push_back(Ctl(Kind::Progress, kProgressBar, 0, 0, 255, 25));
+  c.push_back(Ctl(Kind::StatusBar, kProgressStatus, 0, 17, 255, 20));
+  c.push_back(Timer(kProgressTimer));
   return w;
 }
 

@@ -228,9 +228,21 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   // Disabled or hidden controls cannot take the focus.
   if (!c.enabled || !c.visible) return;
   if (focusWindow == win && focusControl == ctl) return;
+  const std::string lostWindow = focusWindow, lostControl = focusControl;
   focusWindow = win;
   focusControl = ctl;
+  if (!lostControl.empty() && Find(lostWindow)) Dispatch({EventKind::LostFocus, lostWindow, lostControl, 0, 0, 0, 0});
   Dispatch({EventKind::GotFocus, win, ctl, 0, 0, 0, 0});
+}
+
+void Gui::SetSelStart(const std::string& win, const std::string& ctl, int start) {
+  const int length = int(C(win, ctl).text.size());
+  caret[win + "|" + ctl] = start < 0 || start > length ? length : start;
+}
+
+void Gui::SetProgressMax(const std::string& win, const std::string& ctl, int max) {
+  C(win, ctl);
+  progressMax[win + "|" + ctl] = max;
 }
 
 void Gui::Focus(const std::string& win, const std::string& ctl) {

@@ -446,6 +446,7 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         case Kind::Edit:
           if (code == EN_CHANGE && !muted_) Raise(EventKind::Changed, win, node.ctl);
           if (code == EN_SETFOCUS) Raise(EventKind::GotFocus, win, node.ctl);
+          if (code == EN_KILLFOCUS) Raise(EventKind::LostFocus, win, node.ctl);
           break;
         case Kind::Combo:
           if (muted_) break;
@@ -696,6 +697,18 @@ void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int m
 void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
   if (c.hwnd && GetFocus() != c.hwnd) ::SetFocus(c.hwnd);
+}
+
+void Gui::SetSelStart(const std::string& win, const std::string& ctl, int start) {
+  Control& c = C(win, ctl);
+  if (!c.hwnd) return;
+  const int at = start < 0 ? GetWindowTextLengthW(c.hwnd) : start;
+  SendMessageW(c.hwnd, EM_SETSEL, WPARAM(at), LPARAM(at));
+}
+
+void Gui::SetProgressMax(const std::string& win, const std::string& ctl, int max) {
+  Control& c = C(win, ctl);
+  if (c.hwnd) SendMessageW(c.hwnd, PBM_SETRANGE32, 0, LPARAM(max));
 }
 
 // --- list box, combo box and list-view rows ---

@@ -1,0 +1,23 @@
+#pragma once
+// Page 基本功能: the game window's size groups and the boss key.
+#include "platform/templates.h"
+
+namespace basic_page {
+inline constexpr const char* kSizeGroup = "分组框_窗口化";
+inline constexpr const char* kWidthLabel = "透明标签_宽";
+inline constexpr const char* kWidthField = "编辑框_宽";
+inline constexpr const char* kHeightLabel = "透明标签_高";
+inline constexpr const char* kHeightField = "编辑框_高";
+inline constexpr const char* kResizeButton = "按钮_改窗口";
+inline constexpr const char* kTitleBox = "选择框_标题";
+inline constexpr const char* kAspectBox = "选择框_长宽比";
+inline constexpr const char* kPresetGroup = "分组框_推荐";
+// 按钮_推荐1 .. 按钮_推荐5.
+inline constexpr const char* kPresetButtons[5] = {"按钮_推荐1", "按钮_推荐2", "按钮_推荐3", "按钮_推荐4", "按钮_推荐5"};
+inline constexpr const char* kBossBox = "选择框_老板键";
+inline constexpr const char* kBossLabel = "透明标签8";
+inline constexpr const char* kBossKeyField = "编辑框_按键7";
+}  // namespace basic_page
+
+// The two size groups and the boss-key switch with its key field.
+void AddWindowSizeControls(plat::WindowDef& w);
