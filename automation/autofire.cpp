@@ -4,7 +4,7 @@
 #include "automation/game_client.h"
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
-#include "automation/number_text.h"
+#include "base/number_text.h"
 #include "frame/program.h"
 #include "ui/templates.h"
 
@@ -34,7 +34,7 @@ void ToggleAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
   const std::string caption = gui.GetText(kMainWindow, "按钮_按键");
   if (caption == kAutofireStartCaption) {
-    prog.autofirePaused = true;
+    prog.autofire.autofirePaused = true;
     if (gui.GetChecked(kMainWindow, "选择框_连发1")) StartListAutofire(prog);
     if (gui.GetChecked(kMainWindow, "选择框_连发2")) StartDedicatedAutofire(prog);
     gui.SetChecked(kMainWindow, "选择框3", true);
@@ -58,18 +58,18 @@ void StartListAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
   SetListModeControlsEnabled(prog, false);
   // The hold states of an earlier run are discarded here.
-  prog.autofireKeys.clear();
+  prog.autofire.autofireKeys.clear();
   const int rows = gui.ListCount(kMainWindow, kKeyList);
   for (int i = 0; i < rows; ++i) {
     if (!gui.GetListChecked(kMainWindow, kKeyList, i)) continue;
     auto key = std::make_unique<AutofireKey>();
     key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, kKeyList, i), 1)));
-    prog.autofireKeys.push_back(std::move(key));
+    prog.autofire.autofireKeys.push_back(std::move(key));
   }
-  prog.autofireKeyCount = static_cast<int>(prog.autofireKeys.size());
-  ++prog.autofireListRun;
-  prog.autofireListRunning = true;
-  prog.autofirePaused = false;
+  prog.autofire.autofireKeyCount = static_cast<int>(prog.autofire.autofireKeys.size());
+  ++prog.autofire.autofireListRun;
+  prog.autofire.autofireListRunning = true;
+  prog.autofire.autofirePaused = false;
   SubscribeKeyboardHook(prog, TrackAutofireKey);
   gui.SetTimerInterval(kMainWindow, "时钟_按键",
                        IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, "编辑框_按键频率")))));
@@ -86,7 +86,7 @@ void StartDedicatedAutofire(Program& prog) {
 
 void StopAutofire(Program& prog) {
   ReleaseKeyboardHook(prog);
-  prog.autofireListRunning = false;
+  prog.autofire.autofireListRunning = false;
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键", 0);
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键2", 0);
   prog.gui.SetTimerInterval(kMainWindow, "时钟_按键1", 0);
@@ -98,7 +98,7 @@ int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message) {
   // release with Alt down still ends the hold.
   const bool down = message == 0x100 || message == 0x104;
   const bool up = message == 0x101 || message == 0x105;
-  for (auto& key : prog.autofireKeys) {
+  for (auto& key : prog.autofire.autofireKeys) {
     if (static_cast<uint32_t>(key->vk) != vk) continue;
     if (down && key->held == 0) key->held = 1;
     if (up && key->held == 1 && key->sending == 0) key->held = 0;

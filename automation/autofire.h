@@ -2,11 +2,35 @@
 // Key auto-fire: list mode repeats the listed keys the user holds, dedicated mode presses
 // one or two fixed keys on their own timers. Both act only while the game is in front.
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 
 class Program;
+
+// One ticked row of the auto-fire list while list mode runs.
+struct AutofireKey {
+  int32_t vk = 0;
+  int32_t held = 0;     // 1 while the user holds the key down
+  int32_t sending = 0;  // 1 while a tick injects this key's key-up
+};
+
+// A subscriber of the low-level keyboard hook: (virtual-key code, key message) -> nonzero swallows.
+using LlKeyboardSubscriber = int (*)(Program&, uint32_t vk, uint32_t message);
+
+// Auto-fire's record in the program.
+struct AutofireState {
+  std::vector<std::unique_ptr<AutofireKey>> autofireKeys;
+  int autofireKeyCount = 0;
+  std::vector<LlKeyboardSubscriber> llKeyboardSubscribers;
+  uint64_t llKeyboardHook = 0;     // 0 when none
+  bool autofirePaused = false;     // list mode waits while the game's chat input is open
+  bool chatTestQueued = false;     // a deferred chat-open test is posted and not yet begun
+  bool autofireListRunning = false;
+  uint32_t autofireListRun = 0;    // counts the starts of list mode
+};
 
 inline constexpr const char* kAutofireStartCaption = "开启按键功能";
 inline constexpr const char* kAutofireStopCaption = "关闭按键功能";
@@ -18,7 +42,7 @@ void StartDedicatedAutofire(Program& prog);
 void StopAutofire(Program& prog);
 
 // Low-level keyboard hook shared by its subscribers: 1 when added, 0 when already listed.
-int SubscribeKeyboardHook(Program& prog, int (*subscriber)(Program&, uint32_t vk, uint32_t message));
+int SubscribeKeyboardHook(Program& prog, LlKeyboardSubscriber subscriber);
 void ReleaseKeyboardHook(Program& prog);
 // The hook procedure: the user's key events go to the subscribers, newest first; a nonzero
 // answer swallows the key, else it goes on along the hook chain.

@@ -13,7 +13,7 @@ namespace {
 constexpr uint32_t kVkEnter = 13;
 
 bool GameInFront(Program& prog) {
-  return prog.platform.desktop->Foreground() == prog.game.window;
+  return prog.platform.desktop->Foreground() == prog.game.bound.window;
 }
 
 }  // namespace
@@ -22,33 +22,33 @@ void RequestChatOpenTest(Program& prog) {
   if (!prog.gui.GetChecked(kMainWindow, "选择框_连发3")) return;
   if (AsyncKeyState(prog, kVkEnter) == 0 || !GameInFront(prog)) return;
   // The hook must return at once: the wait and the pixel read run as a message of our own.
-  if (prog.chatTestQueued) return;
-  prog.chatTestQueued = true;
+  if (prog.autofire.chatTestQueued) return;
+  prog.autofire.chatTestQueued = true;
   Program* p = &prog;
   prog.gui.PostCall([p] { ChatOpenTest(*p); });
 }
 
 void ChatOpenTest(Program& prog) {
-  prog.chatTestQueued = false;
+  prog.autofire.chatTestQueued = false;
   PumpingWait(prog, 100);
-  const int32_t colour = ReadPixel(prog, prog.game.window, true, game::kChatTestX, game::kChatTestY);
-  prog.autofirePaused = IsChatOpenColour(static_cast<uint32_t>(colour));
+  const int32_t colour = ReadPixel(prog, prog.game.bound.window, true, game::kChatTestX, game::kChatTestY);
+  prog.autofire.autofirePaused = IsChatOpenColour(static_cast<uint32_t>(colour));
 }
 
 void AutofireTick(Program& prog) {
   if (!GameInFront(prog)) return;
   plat::Input& input = *prog.platform.input;
-  const uint32_t run = prog.autofireListRun;
-  for (size_t i = 0; i < prog.autofireKeys.size(); ++i) {
+  const uint32_t run = prog.autofire.autofireListRun;
+  for (size_t i = 0; i < prog.autofire.autofireKeys.size(); ++i) {
     // A stop (or a stop and a new start) inside the delay below ends this tick's presses.
-    if (prog.autofireListRun != run || !prog.autofireListRunning) return;
-    AutofireKey* key = prog.autofireKeys[i].get();
-    if (key->held != 1 || prog.autofirePaused) continue;
+    if (prog.autofire.autofireListRun != run || !prog.autofire.autofireListRunning) return;
+    AutofireKey* key = prog.autofire.autofireKeys[i].get();
+    if (key->held != 1 || prog.autofire.autofirePaused) continue;
     const uint8_t vk = static_cast<uint8_t>(key->vk);
     const uint8_t scan = static_cast<uint8_t>(input.MapVirtualKey(vk, 0));
     input.KeybdEvent(vk, scan, 0, kOwnInputTag);
     PreciseDelay(prog, 3);
-    const bool same = prog.autofireListRun == run;  // else the list was rebuilt meanwhile
+    const bool same = prog.autofire.autofireListRun == run;  // else the list was rebuilt meanwhile
     if (same) key->sending = 1;
     input.KeybdEvent(vk, scan, plat::kKeyUp, kOwnInputTag);
     if (same) key->sending = 0;

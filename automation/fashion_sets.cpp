@@ -21,7 +21,7 @@ int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装
 
 const RowSwitching kFashionSwitching = {
     kSwitchButton, kFashionList, "按钮_时装3", 6, kFashionHotkeyRows,
-    [](Program& p) -> std::vector<int32_t>& { return p.hotkeyIds.fashionRowHotkeyIds; }, RunFashionSet};
+    [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; }, RunFashionSet};
 
 }  // namespace
 

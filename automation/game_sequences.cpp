@@ -1,46 +1,18 @@
 #include "automation/game_sequences.h"
 
-#include <cmath>
-#include <limits>
-
 #include "automation/game_snapshot.h"
 #include "automation/hotkeys.h"
 #include "automation/input_primitives.h"
 #include "automation/key_names.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
+#include "base/number_text.h"
 #include "frame/program.h"
 #include "ui/templates.h"
 
 namespace {
 
-// The leading real number of a text; 0 when it starts with none.
-double LeadingNumber(const std::string& s) {
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-  double sign = 1;
-  if (i < s.size() && (s[i] == '+' || s[i] == '-')) sign = s[i++] == '-' ? -1 : 1;
-  double v = 0;
-  bool digits = false;
-  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, digits = true) v = v * 10 + (s[i] - '0');
-  if (i < s.size() && s[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10, digits = true) v += (s[i] - '0') * scale;
-  }
-  if (!digits) return 0;
-  if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-    size_t j = i + 1;
-    int esign = 1;
-    if (j < s.size() && (s[j] == '+' || s[j] == '-')) esign = s[j++] == '-' ? -1 : 1;
-    int e = 0;
-    bool edigits = false;
-    for (; j < s.size() && s[j] >= '0' && s[j] <= '9'; ++j, edigits = true) e = e < 400 ? e * 10 + (s[j] - '0') : e;
-    if (edigits) v *= std::pow(10.0, esign * e);
-  }
-  return sign * v;
-}
-
-uint64_t GameWindow(Program& prog) { return prog.game.window; }
+uint64_t GameWindow(Program& prog) { return prog.game.bound.window; }
 
 void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
   if (how == KeyRoutine::Keybd)
@@ -52,10 +24,7 @@ void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
 }  // namespace
 
 int32_t FieldMillis(Program& prog, const std::string& field) {
-  const double v = std::trunc(LeadingNumber(prog.gui.GetText(kMainWindow, field)));
-  if (!(v > std::numeric_limits<int32_t>::min())) return v < 0 ? std::numeric_limits<int32_t>::min() : 0;
-  if (v >= std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  return int32_t(v);
+  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, field)));
 }
 
 bool GameWindowAlive(Program& prog) { return GameWindow(prog) != 0 && prog.platform.desktop->Exists(GameWindow(prog)); }
@@ -86,8 +55,8 @@ bool WindowKeyDown(Program& prog, KeyRoutine how, uint32_t vk) {
 void WindowKeyUp(Program& prog, KeyRoutine how, uint32_t vk) { Press(prog, how, vk, kKeyUpOnly); }
 
 bool ItemWindowShown(Program& prog, const plat::Picture& marker) {
-  prog.gameSnapshot = TakeGameSnapshot(prog);
-  return IsMarkerShown(prog.gameSnapshot, marker);
+  prog.outfit.gameSnapshot = TakeGameSnapshot(prog);
+  return IsMarkerShown(prog.outfit.gameSnapshot, marker);
 }
 
 void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, std::function<void(int)> run,

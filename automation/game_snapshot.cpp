@@ -75,7 +75,7 @@ const plat::Picture& DressUpMarker() {
 }
 
 plat::Picture TakeGameSnapshot(Program& prog) {
-  const uint64_t window = prog.game.window;
+  const uint64_t window = prog.game.bound.window;
   plat::Desktop& desktop = *prog.platform.desktop;
   plat::Rect r;
   // A game that has closed since it was bound gives no picture.

@@ -4,8 +4,9 @@
 #include "automation/hotkeys.h"
 #include "automation/key_capture.h"
 #include "frame/program.h"
-#include "frame/startup.h"
 #include "online/process_list.h"
+#include "base/ascii.h"
+#include "base/number_text.h"
 #include "ui/templates.h"
 
 namespace {
@@ -13,32 +14,22 @@ namespace {
 constexpr plat::Colour kHoverRed = 0xFF;
 constexpr const char* kStatusLine = "透明标签_优化";
 
-int64_t LeadingInteger(const std::string& text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t v = 0;
-  while (i < text.size() && text[i] >= '0' && text[i] <= '9' && v < (int64_t(1) << 40)) v = v * 10 + (text[i++] - '0');
-  return negative ? -v : v;
-}
-
 // Binds row s of the game list: its process, its main window and the chat window of the
 // same process (-1 when that process has none), then says so in the status line.
 void BindRow(Program& prog, int s) {
   plat::Gui& gui = prog.gui;
-  if (s < 0 || s >= int(prog.gameListWindows.size())) return;
+  if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   const std::string pidText = gui.ListItem(kMainWindow, kGameList, s);
-  prog.game.pid = uint32_t(LeadingInteger(pidText));
-  prog.game.window = prog.gameListWindows[s];
-  prog.game.chatWindow = -1;
-  for (size_t i = 0; i < prog.chatListWindows.size(); ++i)
+  prog.game.bound.pid = uint32_t(LeadingDigits(pidText, UINT32_MAX));  // the row holds the pid as the scan wrote it
+  prog.game.bound.window = prog.game.gameListWindows[s];
+  prog.game.bound.chatWindow = -1;
+  for (size_t i = 0; i < prog.game.chatListWindows.size(); ++i)
     if (gui.ListItem(kMainWindow, kChatList, int(i)) == pidText) {
-      prog.game.chatWindow = int64_t(prog.chatListWindows[i]);
+      prog.game.bound.chatWindow = int64_t(prog.game.chatListWindows[i]);
       break;
     }
   gui.SetText(kMainWindow, kStatusLine,
-              "游戏窗口:" + std::to_string(prog.game.pid) + "已开启，可以开始使用工具。");
+              "游戏窗口:" + std::to_string(prog.game.bound.pid) + "已开启，可以开始使用工具。");
 }
 
 // The five feature hotkeys from their fields; empty fields are left alone.
@@ -49,7 +40,7 @@ void RegisterFeatureHotkeys(Program& prog) {
 
 void ClearGameList(Program& prog) {
   prog.gui.ListClear(kMainWindow, kGameList);
-  prog.gameListWindows.clear();
+  prog.game.gameListWindows.clear();
 }
 
 }  // namespace
@@ -82,7 +73,7 @@ void GameWindowScan(Program& prog) {
   plat::Gui& gui = prog.gui;
   ClearGameList(prog);
   gui.ListClear(kMainWindow, kChatList);
-  prog.chatListWindows.clear();
+  prog.game.chatListWindows.clear();
   const std::vector<uint32_t> pids = ProcessIdsByName(prog, game::kProcessName, false);
   gui.ProcessMessages();
   for (uint32_t pid : pids) {
@@ -90,10 +81,10 @@ void GameWindowScan(Program& prog) {
       const std::string cls = WindowClassName(prog, w);
       if (cls == game::kMainWindowClass) {
         gui.ListAdd(kMainWindow, kGameList, std::to_string(pid));
-        prog.gameListWindows.push_back(w);
+        prog.game.gameListWindows.push_back(w);
       } else if (cls == game::kChatWindowClass) {
         gui.ListAdd(kMainWindow, kChatList, std::to_string(pid));
-        prog.chatListWindows.push_back(w);
+        prog.game.chatListWindows.push_back(w);
       }
     }
   }
@@ -111,7 +102,7 @@ void SelectGameWindow(Program& prog, int row) {
 
 void BindSelectedGameWindow(Program& prog) {
   const int s = prog.gui.GetListSel(kMainWindow, kGameList);
-  if (s < 0 || s >= int(prog.gameListWindows.size())) return;
+  if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   BindRow(prog, s);
   RegisterFeatureHotkeys(prog);
 }
@@ -137,7 +128,7 @@ void GameWatchTick(Program& prog) {
   gui.SetText(kMainWindow, kStatusLine, kStatusNoGame);
   ClearGameList(prog);
   const uint64_t main = gui.WindowHandle(kMainWindow);
-  const KeptHotkeyIds& ids = prog.hotkeyIds;
+  const KeptHotkeyIds& ids = prog.hotkeys.ids;
   for (int32_t id : {ids.autofireHotkeyId, ids.outfitHotkeyId, ids.unequipHotkeyId, ids.fashionHotkeyId,
                      ids.shoutHotkeyId})
     ReleaseHotkey(prog, main, id);

@@ -7,6 +7,21 @@
 
 class Program;
 
+// The game bound by the watch or by the user's pick; never cleared. All 0 before the
+// first binding; chatWindow is -1 when the bound game had no chat window.
+struct BoundGame {
+  uint32_t pid = 0;
+  uint64_t window = 0;
+  int64_t chatWindow = 0;
+};
+
+// The game watch's record in the program.
+struct GameWatchState {
+  BoundGame bound;
+  // The game lists' rows keep their window here (row n of 列表框_进程 / 列表框_进程1).
+  std::vector<uint64_t> gameListWindows, chatListWindows;
+};
+
 // Tick of 时钟_角色.
 void GameWatchTick(Program& prog);
 // Refills 列表框_进程 (game main windows) and 列表框_进程1 (chat windows).
@@ -29,4 +44,6 @@ void BindGameWatch(Program& prog);
 inline constexpr const char* kGameList = "列表框_进程";
 inline constexpr const char* kChatList = "列表框_进程1";
 inline constexpr const char* kGameListLabel = "透明标签7";
+// The status line (透明标签_优化) while several games run, or none is bound yet, and while none runs.
+inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";
 inline constexpr const char* kStatusNoGame = "游戏未打开，请登陆游戏。";

@@ -3,6 +3,8 @@
 // table, and reached through the main window's replaced window procedure.
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class Program;
 
@@ -12,6 +14,29 @@ struct HotkeyEntry {
   uint32_t vk = 0;
   int32_t id = 0;
   std::function<void()> callback;
+};
+
+// Every hotkey id a caller keeps. ReleaseAllHotkeys starts the ids again at 1, so it
+// forgets all of these at once: a kept id never names a newer, unrelated hotkey.
+struct KeptHotkeyIds {
+  int32_t autofireHotkeyId = 0;
+  int32_t shoutHotkeyId = 0;
+  int32_t fashionHotkeyId = 0;
+  int32_t unequipHotkeyId = 0;
+  int32_t outfitHotkeyId = 0;
+  int32_t bossHotkeyId = 0;
+  std::vector<int32_t> suitRowHotkeyIds;
+  std::vector<int32_t> fashionRowHotkeyIds;
+};
+
+// The global hotkeys' record in the program.
+struct HotkeyState {
+  std::vector<std::unique_ptr<HotkeyEntry>> hotkeyTable;
+  int hotkeyCount = 0;
+  // The window whose procedure was replaced and the one it had.
+  uint64_t subclassedWindow = 0;
+  uint64_t savedWindowProc = 0;
+  KeptHotkeyIds ids;
 };
 
 // Registers key for window; every earlier entry with the same key is unregistered first,

@@ -24,7 +24,7 @@ void InputHooks::Destroy() { RemoveInstalledHooks(prog_, *this); }
 std::unique_ptr<InputHooks> InputHooks::Copy() const { return std::make_unique<InputHooks>(prog_); }
 
 int32_t InputHooks::AddKeyboardSubscriber(KeyboardSubscriber subscriber) {
-  auto& list = prog_.keyboardSubscribers;
+  auto& list = prog_.input.keyboardSubscribers;
   if (keyboardHook) {
     if (std::find(list.begin(), list.end(), subscriber) != list.end()) return 0;
     list.push_back(subscriber);
@@ -40,7 +40,7 @@ int32_t InputHooks::AddKeyboardSubscriber(KeyboardSubscriber subscriber) {
 int64_t InputHooks::KeyboardHookProc(const plat::HookCall& call) {
   if (call.code != 0) return prog_.platform.input->CallNextHook(keyboardHook, call);
   const uint32_t message = IsKeyDown(call.lParam) ? 256 : 257;
-  const auto list = prog_.keyboardSubscribers;  // a subscriber may change the list
+  const auto list = prog_.input.keyboardSubscribers;  // a subscriber may change the list
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if ((*it)(prog_, uint32_t(call.wParam), message) != 0) return 1;
   return 0;
@@ -49,11 +49,11 @@ int64_t InputHooks::KeyboardHookProc(const plat::HookCall& call) {
 void InputHooks::RemoveKeyboardHook() {
   prog_.platform.input->Unhook(keyboardHook);
   keyboardHook = 0;
-  prog_.keyboardSubscribers.clear();
+  prog_.input.keyboardSubscribers.clear();
 }
 
 int32_t InputHooks::AddMouseSubscriber(MouseSubscriber subscriber) {
-  auto& list = prog_.mouseSubscribers;
+  auto& list = prog_.input.mouseSubscribers;
   if (mouseHook) {
     if (std::find(list.begin(), list.end(), subscriber) != list.end()) return 0;
     list.push_back(subscriber);
@@ -66,7 +66,7 @@ int32_t InputHooks::AddMouseSubscriber(MouseSubscriber subscriber) {
 
 int64_t InputHooks::MouseHookProc(const plat::HookCall& call) {
   if (call.code != 0) return prog_.platform.input->CallNextHook(mouseHook, call);
-  const auto list = prog_.mouseSubscribers;
+  const auto list = prog_.input.mouseSubscribers;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     if ((*it)(prog_, call.window, uint32_t(call.wParam), call.x, call.y) != 0) return 1;
   return 0;
@@ -75,7 +75,7 @@ int64_t InputHooks::MouseHookProc(const plat::HookCall& call) {
 void InputHooks::RemoveMouseHook() {
   prog_.platform.input->Unhook(mouseHook);
   mouseHook = 0;
-  prog_.mouseSubscribers.clear();
+  prog_.input.mouseSubscribers.clear();
 }
 
 uint32_t InputHooks::WaitForKey() {

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "automation/waits.h"
 #include "platform/input.h"
 
 class Program;
@@ -61,3 +63,14 @@ class InputHooks {
 
 // The body of InputHooks::Destroy.
 void RemoveInstalledHooks(Program& prog, InputHooks& hooks);
+
+// The input record in the program: the hooks object and its subscriber lists, the precise
+// delay's shared record, and the last key PostKeyToWindow sent.
+struct InputState {
+  std::unique_ptr<InputHooks> theInputHooks;
+  std::vector<KeyboardSubscriber> keyboardSubscribers;  // InputHooks' lists
+  std::vector<MouseSubscriber> mouseSubscribers;
+  std::unique_ptr<DelayRecord> pendingDelay;
+  uint32_t postKeyCode = 0;
+  int32_t postKeyMode = 0;
+};

@@ -185,12 +185,12 @@ int32_t ReadPixel(Program& prog, uint64_t window, bool client, int32_t x, int32_
 }
 
 int32_t PostKeyByMode(Program& prog, uint64_t window) {
-  return PostKeyByMode(prog.platform, window, prog.postKeyCode, prog.postKeyMode);
+  return PostKeyByMode(prog.platform, window, prog.input.postKeyCode, prog.input.postKeyMode);
 }
 
 void PostKeyToWindow(Program& prog, uint64_t window, uint32_t key, int32_t mode, bool children) {
-  prog.postKeyCode = key;
-  prog.postKeyMode = mode;
+  prog.input.postKeyCode = key;
+  prog.input.postKeyMode = mode;
   PostKeyByMode(prog, window);
   if (children && window != 0)
     for (uint64_t child : prog.platform.desktop->ChildWindows(window))

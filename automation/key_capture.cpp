@@ -27,7 +27,7 @@ uint64_t MainHandle(Program& prog) { return prog.gui.WindowHandle(kMainWindow); 
 // Registers key for the field's feature in place of the id it kept; with nothing the
 // field can show for it, nothing is registered (and the old key goes too).
 void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool shown) {
-  int32_t& kept = prog.hotkeyIds.*field.id;
+  int32_t& kept = prog.hotkeys.ids.*field.id;
   ReleaseHotkey(prog, MainHandle(prog), kept);
   kept = 0;
   if (key == 0 || !shown) return;
@@ -39,14 +39,14 @@ void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool sho
 }  // namespace
 
 void KeyCaptureBox(Program& prog, const std::string& field) {
-  const uint32_t key = prog.theInputHooks->WaitForKey();
+  const uint32_t key = prog.input.theInputHooks->WaitForKey();
   // No key (the hook could not be set): the field stays as it was.
   if (key != 0) prog.gui.SetText(kMainWindow, field, KeyCodeToName(int32_t(key)));
   prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
 }
 
 void HotkeyCaptureBox(Program& prog, const HotkeyField& field) {
-  const uint32_t key = prog.theInputHooks->WaitForKey();
+  const uint32_t key = prog.input.theInputHooks->WaitForKey();
   if (key != 0) {
     const std::string name = KeyCodeToName(int32_t(key));
     RegisterKey(prog, field, key, !name.empty());

@@ -31,7 +31,7 @@ plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
 }
 
 const RowSwitching kSuitSwitching = {kSwitchButton, kSuitList, "按钮_换装", 5, kSuitHotkeyRows,
-                                     [](Program& p) -> std::vector<int32_t>& { return p.hotkeyIds.suitRowHotkeyIds; },
+                                     [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.suitRowHotkeyIds; },
                                      RunSuit};
 
 // The equipment slots to take off, in the order they are clicked.
@@ -106,11 +106,11 @@ void RecordSlotBaseline(Program& prog) {
   const plat::Picture snapshot = TakeGameSnapshot(prog);
   PumpingWait(prog, 200);
   for (int r = 1; r <= kBagRows; ++r)
-    for (int k = 1; k <= kSuitColumns; ++k) prog.slotBaselines[size_t(SlotCode(r, k))] = SlotColourIn(snapshot, SlotCode(r, k));
+    for (int k = 1; k <= kSuitColumns; ++k) prog.outfit.slotBaselines[size_t(SlotCode(r, k))] = SlotColourIn(snapshot, SlotCode(r, k));
 }
 
 plat::Colour SlotBaseline(Program& prog, int code) {
-  return IsSlotCode(code) ? prog.slotBaselines[size_t(code)] : 0;
+  return IsSlotCode(code) ? prog.outfit.slotBaselines[size_t(code)] : 0;
 }
 
 plat::Colour SlotCurrentColour(Program& prog, int code) {

@@ -1,9 +1,19 @@
 #pragma once
 // Outfit switching (suit hotkeys that put a suit on through the game's inventory) and the
 // one-click unequip of page 强化脱装.
+#include <array>
+
+#include "platform/picture.h"
 #include "platform/templates.h"
 
 class Program;
+
+// The suit, fashion-set and unequip features' record in the program.
+struct OutfitState {
+  plat::Picture gameSnapshot;  // the last open step's picture of the game
+  // Smart outfit mode: the colour of each bag slot, indexed by its code (11..48).
+  std::array<plat::Colour, 49> slotBaselines{};
+};
 
 // Start or stop by the caption of 按钮_开启换装; on start one hotkey for each of the
 // first ten suit rows.

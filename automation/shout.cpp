@@ -2,7 +2,7 @@
 
 #include "automation/feature_toggles.h"
 #include "automation/key_names.h"
-#include "automation/number_text.h"
+#include "base/number_text.h"
 #include "automation/waits.h"
 #include "frame/program.h"
 #include "ui/templates.h"
@@ -43,14 +43,14 @@ void ToggleShout(Program& prog) {
       gui.SetTimerInterval(kMainWindow, "时钟_喊话1", ms > 0 ? ms : 0);
     }
     if (gui.GetChecked(kMainWindow, "单选框_喊话2")) {
-      prog.shoutLoopRunning = true;
+      prog.shout.shoutLoopRunning = true;
       // A restart while the loop of an earlier start is still on the stack (stopped
       // during its pass) lets that loop go on rather than nesting a second one.
-      if (!prog.shoutLoopOnStack) RunShoutLoop(prog);
+      if (!prog.shout.shoutLoopOnStack) RunShoutLoop(prog);
     }
     gui.ProcessMessages();
   } else {
-    prog.shoutLoopRunning = false;
+    prog.shout.shoutLoopRunning = false;
     gui.SetTimerInterval(kMainWindow, "时钟_喊话1", 0);
     gui.SetText(kMainWindow, "按钮_喊话1", kShoutStartCaption);
     gui.SetText(kMainWindow, "透明标签_主4", "关闭");

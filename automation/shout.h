@@ -7,6 +7,12 @@
 
 class Program;
 
+// Chat auto-shout's record in the program.
+struct ShoutState {
+  bool shoutLoopRunning = false;  // loop-mode shouting runs
+  bool shoutLoopOnStack = false;  // a RunShoutLoop call has not returned yet
+};
+
 inline constexpr const char* kShoutStartCaption = "开始喊话";
 inline constexpr const char* kShoutStopCaption = "停止喊话";
 // The game's command that repeats the last chat line (its first character is a space).

@@ -4,7 +4,7 @@
 #include "automation/game_client.h"
 #include "automation/input_primitives.h"
 #include "automation/key_names.h"
-#include "automation/number_text.h"
+#include "base/number_text.h"
 #include "automation/waits.h"
 #include "frame/program.h"
 #include "ui/templates.h"
@@ -16,7 +16,7 @@ constexpr uint32_t kCharTimeoutMs = 500;
 // How often the loop looks again while the game is not in front.
 constexpr int32_t kLoopPollMs = 100;
 
-bool GameInFront(Program& prog) { return prog.platform.desktop->Foreground() == prog.game.window; }
+bool GameInFront(Program& prog) { return prog.platform.desktop->Foreground() == prog.game.bound.window; }
 
 bool SendChar(Program& prog, uint64_t window, uint8_t ch) {
   int64_t result = 0;
@@ -32,9 +32,9 @@ int32_t IntervalMs(Program& prog) {
 
 void RunShoutLoop(Program& prog) {
   plat::Gui& gui = prog.gui;
-  prog.shoutLoopOnStack = true;
+  prog.shout.shoutLoopOnStack = true;
   gui.ProcessMessages();
-  while (prog.shoutLoopRunning) {
+  while (prog.shout.shoutLoopRunning) {
     gui.ProcessMessages();
     if (!GameInFront(prog)) {
       PumpingWait(prog, kLoopPollMs);
@@ -58,14 +58,14 @@ void RunShoutLoop(Program& prog) {
     // Nothing to press and nothing to wait: do not spin.
     if (!waited) PumpingWait(prog, kLoopPollMs);
   }
-  prog.shoutLoopOnStack = false;
+  prog.shout.shoutLoopOnStack = false;
 }
 
 void ShoutTick(Program& prog) { SendTextLine(prog, kRepeatLastLine); }
 
 void SendTextLine(Program& prog, const std::string& text) {
   prog.gui.ProcessMessages();
-  const uint64_t window = prog.game.window;
+  const uint64_t window = prog.game.bound.window;
   // A character the game did not take ends the line there: nothing after it may overtake it.
   bool ok = TypeTextToWindow(prog, window, text, 60) && SendChar(prog, window, game::kSendLineChar);
   for (int i = 0; ok && i < 3; ++i) ok = SendChar(prog, window, 0);

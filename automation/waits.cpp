@@ -37,7 +37,7 @@ void DelayThreadBody(Program& prog, const void* record) {
 
 void PreciseDelay(Program& prog, int32_t ms) {
   plat::System& sys = prog.sys;
-  DelayRecord& rec = *prog.pendingDelay;
+  DelayRecord& rec = *prog.input.pendingDelay;
   rec.ms = ms;
   rec.thread = sys.CurrentThreadId();
   rec.message = sys.RegisterMessage(kDelayMessageName);

@@ -6,6 +6,13 @@ namespace plat {
 class System;
 }
 
+// Shared with the precise delay's worker thread; three 32-bit fields in this order.
+struct DelayRecord {
+  int32_t ms = 0;
+  uint32_t thread = 0;
+  uint32_t message = 0;
+};
+
 // Units of PumpingWait.
 enum WaitUnit : int { kMillis = 0, kMicros = 1, kSeconds = 2, kMinutes = 3, kHours = 4, kDays = 5 };
 

@@ -7,22 +7,26 @@
 #include "ui/templates.h"
 
 void GlobalStateInit(Program& prog) {
-  prog.theWebClient = std::make_unique<WebClient>(prog);
-  prog.theTextCodec = std::make_unique<TextCodec>(prog.platform.text);
-  prog.theInputHooks = std::make_unique<InputHooks>(prog);
-  prog.hotkeyTable.clear();
-  prog.hotkeyCount = 0;
-  prog.autofireKeys.clear();
-  prog.autofireKeyCount = 0;
-  prog.llKeyboardSubscribers.clear();
-  prog.pendingDelay = std::make_unique<DelayRecord>();
-  prog.hoverTable.clear();
-  prog.globalsLive = true;
+  prog.online.theWebClient = std::make_unique<WebClient>(NewWebClient(prog));
+  prog.online.theTextCodec = std::make_unique<TextCodec>(prog.platform.text);
+  prog.input.theInputHooks = std::make_unique<InputHooks>(prog);
+  prog.hotkeys.hotkeyTable.clear();
+  prog.hotkeys.hotkeyCount = 0;
+  prog.autofire.autofireKeys.clear();
+  prog.autofire.autofireKeyCount = 0;
+  prog.autofire.llKeyboardSubscribers.clear();
+  prog.input.pendingDelay = std::make_unique<DelayRecord>();
+  prog.online.hoverTable.clear();
+  prog.frame.globalsLive = true;
+}
+
+WebClient NewWebClient(Program& prog) {
+  return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs);
 }
 
 void InitHookLists(Program& prog) {
-  prog.keyboardSubscribers.clear();
-  prog.mouseSubscribers.clear();
+  prog.input.keyboardSubscribers.clear();
+  prog.input.mouseSubscribers.clear();
 }
 
 void InitModuleGlobals(Program& prog) {
@@ -34,8 +38,8 @@ void InitGlobalConstants(Program& prog) {
   // IEnumVARIANT {00020404-0000-0000-C000-000000000046}: Data1..3 little-endian, Data4 as is.
   static const unsigned char kIid[16] = {0x04, 0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
                                          0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-  prog.iidEnumVariant.clear();
-  prog.iidEnumVariant.assign(reinterpret_cast<const char*>(kIid), sizeof kIid);
+  prog.online.iidEnumVariant.clear();
+  prog.online.iidEnumVariant.assign(reinterpret_cast<const char*>(kIid), sizeof kIid);
 }
 
 int LoadMainWindow(Program& prog) {
@@ -44,29 +48,29 @@ int LoadMainWindow(Program& prog) {
 }
 
 void GlobalStateFree(Program& prog) {
-  prog.iidEnumVariant.clear();
-  if (prog.theWebClient) prog.theWebClient->Destroy();
-  prog.theWebClient.reset();
-  prog.macAddress.clear();
-  prog.macAddressRaw.clear();
-  prog.accountName.clear();
-  if (prog.theTextCodec) prog.theTextCodec->Destroy();
-  prog.theTextCodec.reset();
-  if (prog.theInputHooks) prog.theInputHooks->Destroy();
-  prog.theInputHooks.reset();
-  prog.hotkeyTable.clear();
-  prog.autofireKeys.clear();
-  prog.llKeyboardSubscribers.clear();
-  prog.gameSnapshot.clear();
-  prog.pendingDelay.reset();
-  prog.hoverTable.clear();
-  prog.osArchitecture.clear();
-  prog.globalsLive = false;
+  prog.online.iidEnumVariant.clear();
+  if (prog.online.theWebClient) prog.online.theWebClient->Destroy();
+  prog.online.theWebClient.reset();
+  prog.online.macAddress.clear();
+  prog.online.macAddressRaw.clear();
+  prog.online.accountName.clear();
+  if (prog.online.theTextCodec) prog.online.theTextCodec->Destroy();
+  prog.online.theTextCodec.reset();
+  if (prog.input.theInputHooks) prog.input.theInputHooks->Destroy();
+  prog.input.theInputHooks.reset();
+  prog.hotkeys.hotkeyTable.clear();
+  prog.autofire.autofireKeys.clear();
+  prog.autofire.llKeyboardSubscribers.clear();
+  prog.outfit.gameSnapshot.clear();
+  prog.input.pendingDelay.reset();
+  prog.online.hoverTable.clear();
+  prog.online.osArchitecture.clear();
+  prog.frame.globalsLive = false;
 }
 
 void FreeHookLists(Program& prog) {
-  prog.keyboardSubscribers.clear();
-  prog.mouseSubscribers.clear();
+  prog.input.keyboardSubscribers.clear();
+  prog.input.mouseSubscribers.clear();
 }
 
 void FreeModuleGlobals(Program& prog) {
@@ -78,7 +82,7 @@ int ProgramEntry(Program& prog) {
   // The runtime: current folder at the program's folder, settings, templates, bindings.
   prog.sys.SetCurrentFolder(prog.sys.ProgramFolder());
   prog.settings.Load(prog.sys);
-  RegisterTemplates(prog.gui, prog.settings);
+  RegisterTemplates(prog.gui, TemplateValuesOf(prog.settings));
   BindAllHandlers(prog);
   InitModuleGlobals(prog);
   prog.gui.SetExitRoutine([&prog] { FreeModuleGlobals(prog); });
@@ -91,8 +95,8 @@ int ProgramEntry(Program& prog) {
 void ExitProgram(Program& prog) {
   // Reached again from inside its own wait (a second exit request): the first one
   // is already on its way out.
-  if (prog.exiting) return;
-  prog.exiting = true;
+  if (prog.frame.exiting) return;
+  prog.frame.exiting = true;
   prog.gui.TrayRemove(kMainWindow);
   ReleaseAllHotkeys(prog);
   PumpingWait(prog, 500);

@@ -1,9 +1,19 @@
 #pragma once
 class Program;
+class WebClient;
+
+// The frame's record in the program.
+struct FrameState {
+  bool globalsLive = false;  // between the entry's creation of the program-wide state and the exit routine
+  bool exiting = false;      // ExitProgram is on its way out
+};
 
 // The GUI runtime's entry: creates the program-wide state, loads MainWindow (whose
 // created event runs the start-up) and runs the message loop. Returns 0.
 int ProgramEntry(Program& prog);
+
+// A web client on the program's platform with the request bound of its settings.
+WebClient NewWebClient(Program& prog);
 
 void InitModuleGlobals(Program& prog);  // GlobalStateInit, then InitHookLists
 void GlobalStateInit(Program& prog);

@@ -1,8 +1,8 @@
 #include "frame/impl_settings.h"
 
-#include <cstdlib>
-
+#include "base/number_text.h"
 #include "platform/system.h"
+#include "ui/templates.h"
 
 void ImplSettings::Load(plat::System& sys) {
   std::string file = sys.GetEnv("ZELQA_SETTINGS");
@@ -24,5 +24,11 @@ void ImplSettings::Load(plat::System& sys) {
   take("aboutAuthor", aboutAuthor);
   for (size_t i = 0; i < mailDomains.size(); ++i) take(("mailDomain" + std::to_string(i)).c_str(), mailDomains[i]);
   std::string t = sys.ProfileGet(file, "settings", "requestTimeoutMs", "");
-  if (!t.empty()) requestTimeoutMs = std::atoi(t.c_str());
+  if (!t.empty()) requestTimeoutMs = IntegerOfText(t);
+}
+
+TemplateValues TemplateValuesOf(const ImplSettings& settings) {
+  TemplateValues v;
+  v.homePage = "http://" + settings.gameZoneHost + "/ravik";
+  return v;
 }

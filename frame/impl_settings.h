@@ -28,3 +28,7 @@ struct ImplSettings {
   // "zelqa-settings.ini" in the program folder, section [settings].
   void Load(plat::System& sys);
 };
+
+struct TemplateValues;
+// The values the window templates take from these settings.
+TemplateValues TemplateValuesOf(const ImplSettings& settings);

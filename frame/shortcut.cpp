@@ -2,21 +2,11 @@
 
 #include <vector>
 
+#include "base/gbk_text.h"
 #include "frame/program.h"
 
-namespace {
-bool ContainsNoCase(const std::string& hay, const std::string& needle) {
-  auto lower = [](std::string s) {
-    for (auto& ch : s)
-      if (ch >= 'A' && ch <= 'Z') ch = char(ch + 32);
-    return s;
-  };
-  return lower(hay).find(lower(needle)) != std::string::npos;
-}
-}  // namespace
-
 bool WriteShortcutFile(Program& prog, std::string& link, const std::string& target, const ShortcutOptions& opt) {
-  if (!ContainsNoCase(link, ".lnk")) link += ".lnk";
+  if (!gbk::ContainsNoCase(link, ".lnk")) link += ".lnk";
   if (prog.sys.FindFile(link)) prog.sys.DeleteFile(link);
   // Pieces at every "\"; inner empty pieces count, a trailing empty one is dropped.
   std::vector<std::string> pieces;

@@ -9,5 +9,3 @@ void ApplySkin(Program& prog);
 void OfferDesktopShortcut(Program& prog);
 // Path of a shell special folder followed by "\", or "" when the shell gives none.
 std::string SpecialFolderPath(Program& prog, int csidl);
-
-inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";

@@ -1,18 +1,7 @@
 #include "online/process_list.h"
 
+#include "base/ascii.h"
 #include "frame/program.h"
-
-std::string AsciiUpper(std::string s) {
-  for (auto& ch : s)
-    if (ch >= 'a' && ch <= 'z') ch = char(ch - 'a' + 'A');
-  return s;
-}
-
-std::string AsciiLower(std::string s) {
-  for (auto& ch : s)
-    if (ch >= 'A' && ch <= 'Z') ch = char(ch - 'A' + 'a');
-  return s;
-}
 
 int32_t SnapshotProcesses(Program& prog, std::vector<plat::ProcessEntry>& list) {
   list.clear();

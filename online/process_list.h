@@ -17,7 +17,3 @@ bool IsProcessRunning(Program& prog, const std::string& name);
 uint32_t FindProcessId(Program& prog, const std::string& name);
 // Ends the process FindProcessId names; true when the system said it ended it.
 bool KillProcessByName(Program& prog, const std::string& name);
-
-// ASCII case folding, every other byte as it is.
-std::string AsciiUpper(std::string s);
-std::string AsciiLower(std::string s);

@@ -1,6 +1,7 @@
 #include "online/text_codec.h"
 
-#include "online/gbk_text.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
 #include "platform/text.h"
 
 namespace {
@@ -12,7 +13,7 @@ std::string Hex2(unsigned char b) { return std::string{kHex[b >> 4], kHex[b & 15
 // Digit value for URL decoding: either case; past the end 0; anything else -2.
 int UrlDigit(const std::string& s, size_t pos) {
   if (pos >= s.size()) return 0;
-  char c = gbk::UpperAscii(s[pos]);
+  char c = AsciiUpper(s[pos]);
   for (int k = 0; k < 16; ++k)
     if (kHex[k] == c) return k;
   return -2;

@@ -2,8 +2,13 @@
 
 #include <cstdlib>
 
-#include "frame/program.h"
-#include "online/gbk_text.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
+#include "base/number_text.h"
+#include "platform/com.h"
+#include "platform/gui.h"
+#include "platform/net.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -27,7 +32,7 @@ std::string WithoutBlanks(const std::string& s) {
     unsigned char b = (unsigned char)s[i];
     if (b == 0x20) {
       ++i;
-    } else if (b >= 0x81 && b <= 0xFE && i + 1 < s.size()) {
+    } else if (gbk::IsLeadByte(b) && i + 1 < s.size()) {
       if (!(b == 0xA1 && (unsigned char)s[i + 1] == 0xA1)) out.append(s, i, 2);
       i += 2;
     } else {
@@ -35,17 +40,6 @@ std::string WithoutBlanks(const std::string& s) {
     }
   }
   return out;
-}
-
-// Digits read as far as they go; none gives 0.
-long LeadingNumber(const std::string& s) {
-  long v = 0;
-  for (char c : s) {
-    if (c < '0' || c > '9') break;
-    v = v * 10 + (c - '0');
-    if (v > 1000000) break;
-  }
-  return v;
 }
 
 std::vector<std::string> Split(const std::string& s, const std::string& sep) {
@@ -86,17 +80,14 @@ struct Handles {
   }
 };
 
-int TimeoutOf(Program& prog) {
-  return prog.settings.requestTimeoutMs > 0 ? prog.settings.requestTimeoutMs : kDefaultTimeoutMs;
-}
+int TimeoutOf(int requestTimeoutMs) { return requestTimeoutMs > 0 ? requestTimeoutMs : kDefaultTimeoutMs; }
 
 // Reads the whole body in pieces of `piece` bytes, processing window messages before
 // each read. False when a read fails or the body is shorter than its announced length.
-bool ReadBody(Program& prog, plat::NetHandle request, size_t piece, std::string& body,
+bool ReadBody(plat::Net& net, plat::Gui& gui, plat::NetHandle request, size_t piece, std::string& body,
               const plat::NetIdle& idle) {
-  plat::Net& net = *prog.platform.net;
   for (;;) {
-    prog.gui.ProcessMessages();
+    gui.ProcessMessages();
     size_t before = body.size();
     if (!net.ReadFile(request, piece, body, idle)) return false;
     if (body.size() == before) break;
@@ -113,7 +104,7 @@ int StatusOf(plat::Net& net, plat::NetHandle request) {
   std::string status;
   size_t size = 32;
   if (!net.QueryInfo(request, plat::kNetQueryStatusCode, status, size)) return 0;
-  return std::atoi(status.c_str());
+  return IntegerOfText(status);
 }
 
 }  // namespace
@@ -131,9 +122,9 @@ UrlParts SplitUrl(const std::string& url) {
   std::string hostPart = rest.substr(0, end);
   std::string tail = end == std::string::npos ? "" : rest.substr(end);
   size_t colon = hostPart.find(':');
-  p.host = gbk::Lower(hostPart.substr(0, colon));
-  p.port = colon == std::string::npos ? (p.secure ? 443 : 80) : int(LeadingNumber(hostPart.substr(colon + 1)));
-  if (colon != std::string::npos && LeadingNumber(hostPart.substr(colon + 1)) > 65535) p.port = -1;
+  p.host = AsciiLower(hostPart.substr(0, colon));
+  p.port = colon == std::string::npos ? (p.secure ? 443 : 80) : int(LeadingDigits(hostPart.substr(colon + 1), 65536));
+  if (p.port > 65535) p.port = -1;
   p.path = tail.empty() ? "/" : (tail[0] == '/' ? tail : "/" + tail);
   return p;
 }
@@ -157,19 +148,19 @@ std::string WebClient::Request(const std::string& url, const std::string& method
                                const std::string& headers, const std::string& form) {
   responseBody.clear();
   responseStatus = 0;
-  if (!prog_.platform.net || !Sendable(url)) return Failed();
+  if (!net_ || !Sendable(url)) return Failed();
   if (!method.empty() && method != "GET" && method != "POST") return Failed();
   UrlParts u = SplitUrl(url);
   if (u.host.empty() || u.port < 0) return Failed();
-  plat::Net& net = *prog_.platform.net;
-  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+  plat::Net& net = *net_;
+  const plat::NetIdle idle = [this] { gui_.ProcessMessages(); };
 
   Handles h{net};
   std::string proxyText = WithoutBlanks(proxy);
   h.internet = proxyText.empty() ? net.Open(kAgent, plat::kNetAccessDirect, "", "")
                                  : net.Open(kAgent, plat::kNetAccessProxy, "http=" + proxy, "");
   if (!h.internet) return Failed();
-  int t = TimeoutOf(prog_);
+  int t = TimeoutOf(requestTimeoutMs);
   net.SetTimeouts(h.internet, t, t, t);
   h.connection = net.Connect(h.internet, u.host, u.port);
   if (!h.connection) return Failed();
@@ -194,7 +185,7 @@ std::string WebClient::Request(const std::string& url, const std::string& method
   // This request's own buffer: a request run from a handler inside the loop below
   // stores its reply first, and ours replaces it when we are done.
   std::string body;
-  if (!ReadBody(prog_, h.request, 512, body, idle)) return Failed();
+  if (!ReadBody(net, gui_, h.request, 512, body, idle)) return Failed();
 
   std::string raw;
   size_t size = 1024;
@@ -242,45 +233,45 @@ std::string WebClient::PostText(const std::string& url) { return gbk::AsText(Req
 std::string WebClient::PostBytes(const std::string& url) { return Request(url, "POST"); }
 
 std::string WebClient::FetchText(const std::string& url) {
-  if (!prog_.platform.net || !Sendable(url)) return "";
-  plat::Net& net = *prog_.platform.net;
-  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+  if (!net_ || !Sendable(url)) return "";
+  plat::Net& net = *net_;
+  const plat::NetIdle idle = [this] { gui_.ProcessMessages(); };
   Handles h{net};
   h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
   if (!h.internet) return "";
-  int t = TimeoutOf(prog_);
+  int t = TimeoutOf(requestTimeoutMs);
   net.SetTimeouts(h.internet, t, t, t);
   h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
   if (!h.request) return "";
   std::string body;
-  if (!ReadBody(prog_, h.request, 2048, body, idle)) return "";
+  if (!ReadBody(net, gui_, h.request, 2048, body, idle)) return "";
   return gbk::AsText(body);
 }
 
 bool WebClient::DownloadToFile(const std::string& url, const std::string& path) {
-  if (!prog_.platform.net || !Sendable(url)) return false;
-  plat::Net& net = *prog_.platform.net;
-  const plat::NetIdle idle = [this] { prog_.gui.ProcessMessages(); };
+  if (!net_ || !Sendable(url)) return false;
+  plat::Net& net = *net_;
+  const plat::NetIdle idle = [this] { gui_.ProcessMessages(); };
   Handles h{net};
   h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
   if (!h.internet) return false;
-  int t = TimeoutOf(prog_);
+  int t = TimeoutOf(requestTimeoutMs);
   net.SetTimeouts(h.internet, t, t, t);
   h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
   if (!h.request) return false;
   std::string body;
-  if (!ReadBody(prog_, h.request, 8192, body, idle)) return false;
+  if (!ReadBody(net, gui_, h.request, 8192, body, idle)) return false;
   int status = StatusOf(net, h.request);
   // An error page is no download.
   if (status < 200 || status > 299) return false;
-  return prog_.sys.WriteWholeFile(path, body);
+  return sys_.WriteWholeFile(path, body);
 }
 
 bool WebClient::ConnectionState(uint32_t& flags, std::string& name) {
   flags = 0;
   name.clear();
-  if (!prog_.platform.net) return false;
-  bool ok = prog_.platform.net->ConnectedState(flags, name);
+  if (!net_) return false;
+  bool ok = net_->ConnectedState(flags, name);
   name = gbk::AsText(name);
   return ok;
 }
@@ -301,10 +292,10 @@ std::string WebClient::ConnectionReport() {
 }
 
 std::string WebClient::XmlHttpRequest(const std::string& url, const XmlHttpOptions& opt) {
-  prog_.gui.ProcessMessages();
-  if (!prog_.platform.com || !Sendable(url)) return "";
+  gui_.ProcessMessages();
+  if (!com_ || !Sendable(url)) return "";
   plat::XmlHttpCall call;
-  call.method = gbk::Lower(opt.method.value_or(""));
+  call.method = AsciiLower(opt.method.value_or(""));
   if (call.method.empty()) call.method = "get";
   call.url = url;
   if (opt.user) {
@@ -321,9 +312,9 @@ std::string WebClient::XmlHttpRequest(const std::string& url, const XmlHttpOptio
     call.withBody = true;
     call.body = *opt.body;
   }
-  call.timeoutMs = TimeoutOf(prog_);
+  call.timeoutMs = TimeoutOf(requestTimeoutMs);
   std::string body;
-  if (!prog_.platform.com->XmlHttp(call, body, [this] { prog_.gui.ProcessMessages(); })) return "";
+  if (!com_->XmlHttp(call, body, [this] { gui_.ProcessMessages(); })) return "";
   return body;
 }
 
@@ -332,10 +323,10 @@ std::string WebClient::XmlHttpText(const std::string& url, const XmlHttpOptions&
 }
 
 bool WebClient::ParseHttpDate(const std::string& text, double& date) {
-  date = prog_.sys.LocalDateNow();
+  date = sys_.LocalDateNow();
   std::vector<std::string> pieces = Split(text, " ");
   if (pieces.size() != 6 || pieces[5] != "GMT") return false;
-  int year = std::atoi(pieces[3].c_str());
+  int year = IntegerOfText(pieces[3]);
   if (year < 2009 || year > 5000) return false;
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -343,14 +334,14 @@ bool WebClient::ParseHttpDate(const std::string& text, double& date) {
   for (int m = 0; m < 12; ++m)
     if (pieces[2] == kMonths[m]) month = m + 1;
   if (!month) return false;
-  int day = std::atoi(pieces[1].c_str());
+  int day = IntegerOfText(pieces[1]);
   if (day < 1 || day > 31) return false;
   std::vector<std::string> hms = Split(pieces[4], ":");
   if (hms.size() < 2 || hms.size() > 3) return false;
   for (const auto& part : hms)
     if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos) return false;
-  DateParts p{year, month, day, std::atoi(hms[0].c_str()), std::atoi(hms[1].c_str()),
-              hms.size() == 3 ? std::atoi(hms[2].c_str()) : 0, 0};
+  DateParts p{year, month, day, IntegerOfText(hms[0]), IntegerOfText(hms[1]),
+              hms.size() == 3 ? IntegerOfText(hms[2]) : 0, 0};
   double parsed = 0;
   if (!OleDateFromParts(p, parsed)) return false;
   date = parsed;
@@ -358,7 +349,7 @@ bool WebClient::ParseHttpDate(const std::string& text, double& date) {
 }
 
 double WebClient::ServerTime(const std::string& baseUrl) {
-  if (!prog_.platform.com || !Sendable(baseUrl)) return 0;
+  if (!com_ || !Sendable(baseUrl)) return 0;
   plat::WinHttpHeadCall call;
   call.url = baseUrl + "/12.123.aa";
   call.resolveMs = 5000;
@@ -366,21 +357,21 @@ double WebClient::ServerTime(const std::string& baseUrl) {
   call.sendMs = 10000;
   call.receiveMs = 5000;
   call.header = "Date";
-  int64_t startMs = prog_.sys.NowMicros() / 1000;
+  int64_t startMs = sys_.NowMicros() / 1000;
   bool sent = false;
   std::string value;
-  if (!prog_.platform.com->WinHttpHead(call, sent, value, [this] { prog_.gui.ProcessMessages(); })) return 0;
+  if (!com_->WinHttpHead(call, sent, value, [this] { gui_.ProcessMessages(); })) return 0;
   double date = 0;
   // A time that cannot be read is no server time.
   if (!sent || !ParseHttpDate(gbk::AsText(value), date)) return 0;
-  int64_t elapsedMs = prog_.sys.NowMicros() / 1000 - startMs;
+  int64_t elapsedMs = sys_.NowMicros() / 1000 - startMs;
   return date + 8.0 / 24.0 + double(elapsedMs / 1000) / 86400.0;
 }
 
 bool WebClient::SetCookie(const std::string& url, const std::string& name, const std::string& value,
                           double expiry) {
-  if (!prog_.platform.net) return false;
-  plat::Net& net = *prog_.platform.net;
+  if (!net_) return false;
+  plat::Net& net = *net_;
   const std::string host = HostOf(url);
   if (!name.empty()) {
     std::string data = value;
@@ -406,9 +397,9 @@ bool WebClient::SetCookie(const std::string& url, const std::string& name, const
 }
 
 std::string WebClient::GetCookie(const std::string& url, const std::string& name) {
-  if (!prog_.platform.net) return "";
+  if (!net_) return "";
   std::string text;
-  if (!prog_.platform.net->GetCookie(CookieUrl(HostOf(url)), text)) return "";
+  if (!net_->GetCookie(CookieUrl(HostOf(url)), text)) return "";
   text = gbk::AsText(text);
   if (name.empty()) return text;
   // Whole names only: "id" is not found in "sid=1".
@@ -418,14 +409,14 @@ std::string WebClient::GetCookie(const std::string& url, const std::string& name
     std::string pair = raw.substr(start);
     size_t eq = pair.find('=');
     std::string pairName = pair.substr(0, eq);
-    if (gbk::Lower(pairName) == gbk::Lower(name)) return eq == std::string::npos ? "" : pair.substr(eq + 1);
+    if (EqualsNoCase(pairName, name)) return eq == std::string::npos ? "" : pair.substr(eq + 1);
   }
   return "";
 }
 
 bool WebClient::ClearCookies(const std::string& host) {
-  if (!prog_.platform.net) return false;
-  plat::Net& net = *prog_.platform.net;
+  if (!net_) return false;
+  plat::Net& net = *net_;
   std::string remembered = GetCookie(host);
   std::string text = remembered;
   while (!text.empty()) {
@@ -443,7 +434,7 @@ bool WebClient::ClearCookies(const std::string& host) {
 }
 
 int WebClient::CollectLinks(const std::string& url, std::vector<std::string>& links) {
-  std::string lower = gbk::Lower(url), stripped;
+  std::string lower = AsciiLower(url), stripped;
   for (size_t i = 0; i < lower.size();) {
     if (lower.compare(i, 7, "http://") == 0) {
       i += 7;

@@ -9,7 +9,12 @@
 
 #include "online/ole_date.h"
 
-class Program;
+namespace plat {
+class Com;
+class Gui;
+class Net;
+class System;
+}  // namespace plat
 
 // The optional arguments of an XML HTTP request.
 struct XmlHttpOptions {
@@ -32,7 +37,10 @@ std::string ServiceUrl(const std::string& host, const std::string& pathAndQuery)
 
 class WebClient {
  public:
-  explicit WebClient(Program& prog) : prog_(prog) {}
+  // net and com may be absent (requests then fail); gui's pending messages are processed
+  // while a request waits; requestTimeoutMs of 0 or less means the default of 15 s.
+  WebClient(plat::Net* net, plat::Com* com, plat::Gui& gui, plat::System& sys, int requestTimeoutMs)
+      : requestTimeoutMs(requestTimeoutMs), net_(net), com_(com), gui_(gui), sys_(sys) {}
   WebClient(const WebClient& other) = default;  // a deep copy of the reply
   ~WebClient() { Destroy(); }
 
@@ -66,11 +74,16 @@ class WebClient {
   bool ClearCookies(const std::string& host);
   int CollectLinks(const std::string& url, std::vector<std::string>& links);
 
+  // The bound on each request's connection, sending and reading, read at every request.
+  int requestTimeoutMs;
   // The body and HTTP status of the most recent completed request (status 0: none).
   std::string responseBody;
   int responseStatus = 0;
 
  private:
   std::string Failed();
-  Program& prog_;
+  plat::Net* net_;
+  plat::Com* com_;
+  plat::Gui& gui_;
+  plat::System& sys_;
 };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "frame/impl_settings.h"
 #include "ui/key_fields.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
@@ -62,9 +61,7 @@ ControlDef Hidden(ControlDef c) {
 
 }  // namespace
 
-WindowDef MainWindowTemplate() { return MainWindowTemplate(ImplSettings{}); }
-
-WindowDef MainWindowTemplate(const ImplSettings& settings) {
+WindowDef MainWindowTemplate(const TemplateValues& values) {
   WindowDef w;
   w.name = kMainWindow;
   w.className = "ZelqaDNF";
@@ -122,7 +119,7 @@ WindowDef MainWindowTemplate(const ImplSettings& settings) {
   const std::string T = "选择夹_主";
   c.push_back(Ctl(Kind::PictureBox, "图片框_首页", 0, 0, 540, 310, "", T, 0));
   ControlDef home = Ctl(Kind::Browser, "超文本浏览框_首页", -3, -8, 565, 340,
-                        "http://" + settings.gameZoneHost + "/ravik", "图片框_首页");
+                        values.homePage, "图片框_首页");
   c.push_back(home);
   c.push_back(Ctl(Kind::Group, "分组框_游戏路径", 22, 11, 500, 90,
                   "游戏路径  -----(配置到地下城与勇士 的启动文件如：“DNFchina.exe”)", T, 1));
@@ -244,10 +241,8 @@ WindowDef ProgressPopupTemplate() {
   return w;
 }
 
-void RegisterTemplates(plat::Gui& gui) { RegisterTemplates(gui, ImplSettings{}); }
-
-void RegisterTemplates(plat::Gui& gui, const ImplSettings& settings) {
-  gui.RegisterTemplate(MainWindowTemplate(settings));
+void RegisterTemplates(plat::Gui& gui, const TemplateValues& values) {
+  gui.RegisterTemplate(MainWindowTemplate(values));
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());

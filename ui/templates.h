@@ -1,5 +1,7 @@
 #pragma once
 // The program's window templates and the names of its pictures.
+#include <string>
+
 #include "platform/gui.h"
 
 inline constexpr const char* kMainWindow = "MainWindow";
@@ -26,13 +28,14 @@ inline constexpr plat::Colour kLabelColour = 0x724B41;
 inline constexpr plat::Colour kGreyColour = 0x8E8480;
 inline constexpr plat::Colour kShapeKey = 0xFF00FF;
 
-struct ImplSettings;
+// What the templates show that the settings of the implementation decide; the frame fills
+// it from them.
+struct TemplateValues {
+  std::string homePage;  // the address the home page's browser opens
+};
 
-plat::WindowDef MainWindowTemplate();
-plat::WindowDef MainWindowTemplate(const ImplSettings& settings);
+plat::WindowDef MainWindowTemplate(const TemplateValues& values = {});
 plat::WindowDef ExitConfirmTemplate();
 plat::WindowDef ShortcutPromptTemplate();
 plat::WindowDef ProgressPopupTemplate();
-void RegisterTemplates(plat::Gui& gui);
-// Addresses in the templates point at the hosts the settings name.
-void RegisterTemplates(plat::Gui& gui, const ImplSettings& settings);
+void RegisterTemplates(plat::Gui& gui, const TemplateValues& values = {});

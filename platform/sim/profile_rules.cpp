@@ -1,25 +1,9 @@
 #include "platform/sim/profile_rules.h"
 
+#include "base/ascii.h"
+
 namespace plat::profile {
 namespace {
-
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
-  while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
-  return s.substr(b, e - b);
-}
-
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x += 32;
-    if (y >= 'A' && y <= 'Z') y += 32;
-    if (x != y) return false;
-  }
-  return true;
-}
 
 struct Line {
   std::string text;  // without the line end
@@ -68,7 +52,7 @@ std::string Join(const std::vector<Line>& lines) {
 // First header of the section, or -1.
 int FindSection(const std::vector<Line>& lines, const std::string& section) {
   for (size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].header && SameName(lines[i].name, section)) return int(i);
+    if (lines[i].header && EqualsNoCase(lines[i].name, section)) return int(i);
   return -1;
 }
 
@@ -97,7 +81,7 @@ std::string Get(const std::string& file, const std::string& section, const std::
   if (h >= 0) {
     int end = SectionEnd(lines, h);
     for (int i = h + 1; i < end; ++i)
-      if (!lines[i].name.empty() && SameName(lines[i].name, key))
+      if (!lines[i].name.empty() && EqualsNoCase(lines[i].name, key))
         return Cut(Unquote(lines[i].hasValue ? lines[i].value : ""));
   }
   // Trailing blanks of the default go, but never its first character (as the system does).
@@ -126,7 +110,7 @@ std::string Set(const std::string& file, const std::string& section, const std::
   }
   int end = SectionEnd(lines, h);
   for (int i = h + 1; i < end; ++i)
-    if (!lines[i].name.empty() && SameName(lines[i].name, key)) {
+    if (!lines[i].name.empty() && EqualsNoCase(lines[i].name, key)) {
       kv.name = lines[i].name;  // the key keeps the spelling it has in the file
       kv.text = kv.name + "=" + value;
       lines[i] = kv;
@@ -149,7 +133,7 @@ std::string Delete(const std::string& file, const std::string& section, const st
     return Join(lines);
   }
   for (int i = h + 1; i < end; ++i)
-    if (!lines[i].name.empty() && SameName(lines[i].name, key)) {
+    if (!lines[i].name.empty() && EqualsNoCase(lines[i].name, key)) {
       lines.erase(lines.begin() + i);
       break;
     }

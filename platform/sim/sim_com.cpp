@@ -1,16 +1,11 @@
 #include "platform/sim/sim_com.h"
 
+#include "base/ascii.h"
 #include "platform/sim/sim_net.h"
 
 namespace sim {
 
 namespace {
-
-std::string Upper(std::string s) {
-  for (auto& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
 
 const char kXmlHttpAgent[] = "Mozilla/4.0 (compatible; MSIE 7.0; Windows NT 6.1)";
 
@@ -22,7 +17,7 @@ bool Com::XmlHttp(const plat::XmlHttpCall& call, std::string& responseBody, cons
   xmlCalls.push_back(call);
   Net::Exchange ex;
   // The object sends the standard methods in capitals.
-  std::string m = Upper(call.method);
+  std::string m = AsciiUpper(call.method);
   ex.method = (m == "GET" || m == "POST" || m == "PUT" || m == "DELETE" || m == "HEAD") ? m : call.method;
   ex.headRequest = ex.method == "HEAD";
   ex.url = call.url;

@@ -200,21 +200,22 @@ void Gui::StartTimer(const std::string& win, const std::string& ctl, Control& c)
   if (c.timerId) core_.Cancel(c.timerId);
   c.timerId = 0;
   if (c.interval <= 0) return;
-  int64_t period = int64_t(c.interval) * 1000;
-  // WM_TIMER style: a tick is queued when due unless one is still waiting.
-  auto tick = std::make_shared<std::function<void()>>();
-  std::string tag = "timer:" + win + ":" + ctl;
-  *tick = [this, win, ctl, period, tag, tick] {
+  c.timerId = ArmTimer(win, ctl, int64_t(c.interval) * 1000);
+}
+
+// Each tick arms the next one itself, so no closure has to hold a reference to itself.
+uint64_t Gui::ArmTimer(const std::string& win, const std::string& ctl, int64_t periodUs) {
+  return core_.At(core_.nowUs + periodUs, [this, win, ctl, periodUs] {
     Window* w = Find(win);
     if (!w) return;
-    Control& cc = w->controls[ctl];
-    cc.timerId = core_.At(core_.nowUs + period, *tick);
+    w->controls[ctl].timerId = ArmTimer(win, ctl, periodUs);
+    // WM_TIMER style: a tick is queued when due unless one is still waiting.
+    std::string tag = "timer:" + win + ":" + ctl;
     if (!core_.IsQueued(tag))
       core_.Post({}, [this, win, ctl] {
         if (Find(win)) Dispatch({EventKind::Timer, win, ctl, 0, 0, 0, 0});
       }, tag);
-  };
-  c.timerId = core_.At(core_.nowUs + period, *tick);
+  });
 }
 
 void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int ms) {

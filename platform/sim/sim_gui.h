@@ -158,6 +158,7 @@ class Gui : public plat::Gui {
   Window* Find(const std::string& win);
   void Destroy(const std::string& win);
   void StartTimer(const std::string& win, const std::string& ctl, Control& c);
+  uint64_t ArmTimer(const std::string& win, const std::string& ctl, int64_t periodUs);
 
   Core& core_;
   std::map<std::string, plat::WindowDef> templates_;

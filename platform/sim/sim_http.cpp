@@ -11,34 +11,19 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "base/ascii.h"
+
 namespace sim {
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  size_t b = s.find_last_not_of(" \t");
-  return s.substr(a, b - a + 1);
-}
-
-}  // namespace
 
 std::string HttpReplyHead::Header(const std::string& name) const {
   for (const auto& [n, v] : headers)
-    if (Lower(n) == Lower(name)) return v;
+    if (EqualsNoCase(n, name)) return v;
   return "";
 }
 
 bool HttpReplyHead::Has(const std::string& name) const {
   for (const auto& [n, v] : headers)
-    if (Lower(n) == Lower(name)) return true;
+    if (EqualsNoCase(n, name)) return true;
   return false;
 }
 
@@ -51,7 +36,7 @@ std::string HttpReplyHead::Raw() const {
 
 void SetHeader(HeaderList& headers, const std::string& name, const std::string& value) {
   for (auto& [n, v] : headers)
-    if (Lower(n) == Lower(name)) {
+    if (EqualsNoCase(n, name)) {
       v = value;
       return;
     }
@@ -73,9 +58,9 @@ void AddHeaderLines(HeaderList& headers, const std::string& block) {
 
 std::string ResolveLoopback(const std::string& host,
                             const std::vector<std::pair<std::string, std::string>>& hosts) {
-  std::string h = Lower(host);
+  std::string h = AsciiLower(host);
   for (const auto& [name, ip] : hosts)
-    if (Lower(name) == h) return ip;
+    if (EqualsNoCase(name, h)) return ip;
   if (h == "localhost") return "127.0.0.1";
   in_addr a{};
   if (inet_pton(AF_INET, h.c_str(), &a) == 1 && (ntohl(a.s_addr) >> 24) == 127) return h;
@@ -206,7 +191,7 @@ bool HttpConnection::ReadHead(bool headRequest, HttpReplyHead& head, const plat:
   if (headRequest || head.status == 204 || head.status == 304 || (head.status >= 100 && head.status < 200)) {
     framing_ = Framing::None;
     done_ = true;
-  } else if (Lower(head.Header("Transfer-Encoding")).find("chunked") != std::string::npos) {
+  } else if (AsciiLower(head.Header("Transfer-Encoding")).find("chunked") != std::string::npos) {
     framing_ = Framing::Chunked;
   } else if (head.Has("Content-Length")) {
     framing_ = Framing::Length;

@@ -4,23 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/ascii.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(' ');
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
+// Cookie texts are trimmed of spaces only.
+std::string Trim(const std::string& s) { return ::Trim(s, " "); }
 
 struct Address {
   bool ok = false, secure = false;
@@ -32,9 +24,9 @@ struct Address {
 Address ParseAbsolute(const std::string& url) {
   Address a;
   std::string rest;
-  if (Lower(url.substr(0, 7)) == "http://") {
+  if (AsciiLower(url.substr(0, 7)) == "http://") {
     rest = url.substr(7);
-  } else if (Lower(url.substr(0, 8)) == "https://") {
+  } else if (AsciiLower(url.substr(0, 8)) == "https://") {
     rest = url.substr(8);
     a.secure = true;
     a.port = 443;
@@ -45,7 +37,7 @@ Address ParseAbsolute(const std::string& url) {
   std::string hostPart = rest.substr(0, end);
   if (end != std::string::npos) a.path = rest[end] == '/' ? rest.substr(end) : "/" + rest.substr(end);
   size_t colon = hostPart.find(':');
-  a.host = Lower(hostPart.substr(0, colon));
+  a.host = AsciiLower(hostPart.substr(0, colon));
   if (colon != std::string::npos) a.port = std::atoi(hostPart.c_str() + colon + 1);
   if (a.port == 0) a.port = a.secure ? 443 : 80;
   a.ok = !a.host.empty();
@@ -71,7 +63,7 @@ bool ParseCookieDate(const std::string& text, double& date) {
       std::sscanf(token.c_str(), "%d:%d:%d", &h, &m, &s);
     } else if (std::isalpha((unsigned char)token[0])) {
       for (int k = 0; k < 12; ++k)
-        if (Lower(token.substr(0, 3)) == kMonths[k]) month = k + 1;
+        if (AsciiLower(token.substr(0, 3)) == kMonths[k]) month = k + 1;
     } else if (token.size() >= 3) {
       year = std::atoi(token.c_str());
     } else if (!day) {
@@ -202,7 +194,7 @@ std::unique_ptr<HttpConnection> Net::Start(const Exchange& ex, HttpReplyHead& he
   if (!conn->ReadHead(ex.headRequest, head, idle)) return nullptr;
   if (ex.useCookies)
     for (const auto& [n, v] : head.headers)
-      if (Lower(n) == "set-cookie") StoreCookie(to.host, "", v);
+      if (AsciiLower(n) == "set-cookie") StoreCookie(to.host, "", v);
   return conn;
 }
 
@@ -228,7 +220,7 @@ bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const
   if (inet->access == plat::kNetAccessProxy) {
     // A CERN proxy gets the whole address in the request line.
     std::string proxy = inet->proxy;
-    if (Lower(proxy.substr(0, 5)) == "http=") proxy = proxy.substr(5);
+    if (AsciiLower(proxy.substr(0, 5)) == "http=") proxy = proxy.substr(5);
     Exchange viaProxy = ex;
     viaProxy.url = "http://" + proxy + "/";
     Address p = ParseAbsolute(viaProxy.url);
@@ -378,10 +370,10 @@ bool Net::StoreCookie(const std::string& host, const std::string& name, const st
       c.value = Trim(parts[0].substr(eq + 1));
     }
   }
-  c.domain = Lower(host);
+  c.domain = AsciiLower(host);
   bool expired = false;
   for (size_t k = 1; k < parts.size(); ++k) {
-    std::string attr = Lower(parts[k].substr(0, parts[k].find('=')));
+    std::string attr = AsciiLower(parts[k].substr(0, parts[k].find('=')));
     std::string value = parts[k].find('=') == std::string::npos ? "" : Trim(parts[k].substr(parts[k].find('=') + 1));
     if (attr == "expires") {
       double when = 0;
@@ -397,9 +389,9 @@ bool Net::StoreCookie(const std::string& host, const std::string& name, const st
     } else if (attr == "path" && !value.empty()) {
       c.path = value;
     } else if (attr == "domain" && !value.empty()) {
-      std::string d = Lower(value);
+      std::string d = AsciiLower(value);
       if (d[0] == '.') d.erase(0, 1);
-      std::string h = Lower(host);
+      std::string h = AsciiLower(host);
       // A cookie for another site is refused.
       if (!(h == d || (h.size() > d.size() && h.compare(h.size() - d.size() - 1, d.size() + 1, "." + d) == 0)))
         return false;
@@ -422,7 +414,7 @@ bool Net::StoreCookie(const std::string& host, const std::string& name, const st
 }
 
 std::string Net::CookieHeader(const std::string& host, const std::string& path) {
-  std::string h = Lower(host), text;
+  std::string h = AsciiLower(host), text;
   double now = Now();
   for (const auto& c : cookies) {
     if (!c.session && c.expires <= now) continue;

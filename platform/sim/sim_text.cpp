@@ -7,6 +7,8 @@
 #include <map>
 #include <utility>
 
+#include "base/gbk_text.h"
+
 namespace sim {
 
 namespace {
@@ -122,7 +124,7 @@ std::string Text::MapChineseScript(const std::string& gbk, bool toTraditional) {
   std::string out;
   for (size_t i = 0; i < gbk.size();) {
     unsigned char b = (unsigned char)gbk[i];
-    size_t len = (b >= 0x81 && b <= 0xFE && i + 1 < gbk.size()) ? 2 : 1;
+    size_t len = (gbk::IsLeadByte(b) && i + 1 < gbk.size()) ? 2 : 1;
     std::string ch = gbk.substr(i, len);
     auto it = table.find(ch);
     out += it == table.end() ? ch : it->second;

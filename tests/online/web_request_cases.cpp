@@ -1,6 +1,7 @@
 // Requests of the web client against the stand-in peer, on the backend under test.
 #include <algorithm>
 
+#include "frame/entry.h"
 #include "online/web_client.h"
 #include "tests/online/online_env.h"
 
@@ -21,7 +22,7 @@ class WebRequest : public OnlineTest {
  protected:
   void SetUp() override {
     OnlineTest::SetUp();
-    web = std::make_unique<WebClient>(prog());
+    web = std::make_unique<WebClient>(NewWebClient(prog()));
   }
   void TearDown() override {
     web.reset();
@@ -151,7 +152,7 @@ TEST_F(WebRequest, FailuresGiveTheEmptyTextAndNoBody) {
 }
 
 TEST_F(WebRequest, AStalledServerIsGivenUpOnWhileTheWindowStaysLive) {
-  prog().settings.requestTimeoutMs = 1500;
+  web->requestTimeoutMs = 1500;
   env->PeerFail("/peer/s", "stall");
   env->ExpectSilence();
   int pumps = env->PumpCount();

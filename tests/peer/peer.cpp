@@ -13,15 +13,11 @@
 #include <sstream>
 #include <thread>
 
+#include "base/ascii.h"
+
 namespace peer {
 
 namespace {
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
 
 std::string FromHex(const std::string& hex) {
   std::string out;

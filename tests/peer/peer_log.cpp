@@ -2,23 +2,9 @@
 
 #include <cstdlib>
 
+#include "base/ascii.h"
+
 namespace peer {
-
-namespace {
-
-std::string Lower(std::string s) {
-  for (auto& c : s)
-    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-  return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = s.find_first_not_of(" \t");
-  if (a == std::string::npos) return "";
-  return s.substr(a, s.find_last_not_of(" \t") - a + 1);
-}
-
-}  // namespace
 
 std::string LoggedRequest::Path() const { return target.substr(0, target.find('?')); }
 
@@ -29,14 +15,14 @@ std::string LoggedRequest::Query() const {
 
 std::string LoggedRequest::Header(const std::string& name) const {
   for (const auto& [n, v] : headers)
-    if (Lower(n) == Lower(name)) return v;
+    if (EqualsNoCase(n, name)) return v;
   return "";
 }
 
 int LoggedRequest::HeaderCount(const std::string& name) const {
   int count = 0;
   for (const auto& [n, v] : headers)
-    if (Lower(n) == Lower(name)) ++count;
+    if (EqualsNoCase(n, name)) ++count;
   return count;
 }
 

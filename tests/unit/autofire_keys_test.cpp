@@ -106,7 +106,7 @@ TEST_F(AutofireKeysTest, StoppingEndsThePressesAndTheHoldsGoAtTheNextStart) {
   EXPECT_EQ(world.input.LiveHooks(plat::kWhKeyboardLL), 1);
   gui.Click(kMainWindow, "按钮_按键");
   EXPECT_EQ(world.input.LiveHooks(plat::kWhKeyboardLL), 0);
-  EXPECT_TRUE(prog.llKeyboardSubscribers.empty());
+  EXPECT_TRUE(prog.autofire.llKeyboardSubscribers.empty());
 }
 
 TEST_F(AutofireKeysTest, StopInsideAPressLetsTheKeyUpGoAndNothingAfter) {
@@ -122,7 +122,7 @@ TEST_F(AutofireKeysTest, StopInsideAPressLetsTheKeyUpGoAndNothingAfter) {
 TEST_F(AutofireKeysTest, TheHookPassesEveryKeyOnAndIgnoresTheProgramsOwn) {
   ListKeys({A});
   Start("10");
-  ASSERT_NE(prog.llKeyboardHook, 0u);
+  ASSERT_NE(prog.autofire.llKeyboardHook, 0u);
   // A hook installed before ours (another program's) still sees every key, ours included.
   std::vector<std::string> seen;
   world.input.hooks.insert(world.input.hooks.begin(),
@@ -140,10 +140,10 @@ TEST_F(AutofireKeysTest, TheHookPassesEveryKeyOnAndIgnoresTheProgramsOwn) {
   own.vk = A;
   own.extra = kOwnInputTag;
   LowLevelKeyHook(prog, own);
-  EXPECT_EQ(prog.autofireKeys[0]->held, 0);
+  EXPECT_EQ(prog.autofire.autofireKeys[0]->held, 0);
   own.extra = 0;
   LowLevelKeyHook(prog, own);
-  EXPECT_EQ(prog.autofireKeys[0]->held, 1);
+  EXPECT_EQ(prog.autofire.autofireKeys[0]->held, 1);
 }
 
 TEST_F(AutofireKeysTest, SubscribersAreCalledNewestFirstAndTheFirstClaimSwallows) {
@@ -166,22 +166,22 @@ TEST_F(AutofireKeysTest, SubscribersAreCalledNewestFirstAndTheFirstClaimSwallows
   EXPECT_EQ(LowLevelKeyHook(prog, c), 0);
   EXPECT_EQ(order, "212");
   ReleaseKeyboardHook(prog);
-  EXPECT_EQ(prog.llKeyboardHook, 0u);
-  EXPECT_TRUE(prog.llKeyboardSubscribers.empty());
+  EXPECT_EQ(prog.autofire.llKeyboardHook, 0u);
+  EXPECT_TRUE(prog.autofire.llKeyboardSubscribers.empty());
 }
 
 TEST_F(AutofireKeysTest, AFailedHookPressesNothingAndTheNextStartTriesAgain) {
   ListKeys({A});
   world.input.failHooks = true;
   Start("10");
-  EXPECT_EQ(prog.llKeyboardHook, 0u);
+  EXPECT_EQ(prog.autofire.llKeyboardHook, 0u);
   UserKeyAt(5, A, true);
   world.RunForMs(40);
   EXPECT_EQ(Injected(), "");
   gui.Click(kMainWindow, "按钮_按键");
   world.input.failHooks = false;
   gui.Click(kMainWindow, "按钮_按键");
-  EXPECT_NE(prog.llKeyboardHook, 0u);
+  EXPECT_NE(prog.autofire.llKeyboardHook, 0u);
 }
 
 // The chat test: Enter with the game in front reads the game's chat point 100 ms later.
@@ -205,7 +205,7 @@ TEST_F(AutofireKeysTest, ChatOpenColoursPauseListModeOnly) {
     UserKeyAt(t0 + 20, Enter, true);
     UserKeyAt(t0 + 25, Enter, false);
     world.RunForMs(200);
-    EXPECT_EQ(prog.autofirePaused, c.paused);
+    EXPECT_EQ(prog.autofire.autofirePaused, c.paused);
     const size_t from = world.input.injected.size();
     world.RunForMs(50);
     EXPECT_EQ(world.input.injected.size() > from, !c.paused);
@@ -253,13 +253,13 @@ TEST_F(AutofireKeysTest, TheHookOnlyAsksForTheChatTestAndReturnsAtOnce) {
   EXPECT_EQ(LowLevelKeyHook(prog, c), 0);
   EXPECT_EQ(world.core.nowUs, t0);  // no wait, no message processed inside the hook
   EXPECT_EQ(world.core.pumpCount, pumps);
-  EXPECT_TRUE(prog.chatTestQueued);
-  EXPECT_FALSE(prog.autofirePaused);
+  EXPECT_TRUE(prog.autofire.chatTestQueued);
+  EXPECT_FALSE(prog.autofire.autofirePaused);
   LowLevelKeyHook(prog, c);  // a second event while one test is queued adds none
   world.input.keyDown[Enter] = false;
   world.RunForMs(150);
-  EXPECT_TRUE(prog.autofirePaused);
-  EXPECT_FALSE(prog.chatTestQueued);
+  EXPECT_TRUE(prog.autofire.autofirePaused);
+  EXPECT_FALSE(prog.autofire.chatTestQueued);
 }
 
 TEST_F(AutofireKeysTest, NoChatTestWithoutTheBoxOrWithAnotherWindowInFront) {
@@ -269,7 +269,7 @@ TEST_F(AutofireKeysTest, NoChatTestWithoutTheBoxOrWithAnotherWindowInFront) {
   UserKeyAt(5, Enter, true);
   UserKeyAt(10, Enter, false);
   world.RunForMs(300);
-  EXPECT_FALSE(prog.autofirePaused);  // box unticked
+  EXPECT_FALSE(prog.autofire.autofirePaused);  // box unticked
   gui.Click(kMainWindow, "按钮_按键");
   gui.SetChecked(kMainWindow, "选择框_连发3", true);
   Start("10");
@@ -277,7 +277,7 @@ TEST_F(AutofireKeysTest, NoChatTestWithoutTheBoxOrWithAnotherWindowInFront) {
   UserKeyAt(world.NowMs() + 5, Enter, true);
   UserKeyAt(world.NowMs() + 10, Enter, false);
   world.RunForMs(300);
-  EXPECT_FALSE(prog.autofirePaused);
+  EXPECT_FALSE(prog.autofire.autofirePaused);
 }
 
 TEST_F(AutofireKeysTest, DedicatedKeysFireOnTheirTimersAndReadTheirFieldOncePerPress) {

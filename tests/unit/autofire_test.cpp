@@ -1,7 +1,6 @@
 #include "automation/autofire.h"
 
 #include "automation/feature_toggles.h"
-#include "automation/number_text.h"
 #include "tests/unit/program_fixture.h"
 
 namespace {
@@ -155,22 +154,22 @@ TEST_F(AutofireTest, ListModeTakesTheTickedRowsAfreshAtEveryStart) {
   gui.SetListChecked(kMainWindow, "超级列表框_按键", 3, true);
   gui.SetListChecked(kMainWindow, "超级列表框_按键", 1, false);
   gui.Click(kMainWindow, "按钮_按键");
-  ASSERT_EQ(prog.autofireKeyCount, 3);
-  EXPECT_EQ(prog.autofireKeys[0]->vk, 88);
-  EXPECT_EQ(prog.autofireKeys[1]->vk, 88);
-  EXPECT_EQ(prog.autofireKeys[2]->vk, 0);
-  EXPECT_FALSE(prog.autofirePaused);
+  ASSERT_EQ(prog.autofire.autofireKeyCount, 3);
+  EXPECT_EQ(prog.autofire.autofireKeys[0]->vk, 88);
+  EXPECT_EQ(prog.autofire.autofireKeys[1]->vk, 88);
+  EXPECT_EQ(prog.autofire.autofireKeys[2]->vk, 0);
+  EXPECT_FALSE(prog.autofire.autofirePaused);
   TrackAutofireKey(prog, 88, 0x100);
-  EXPECT_EQ(prog.autofireKeys[0]->held, 1);
-  EXPECT_EQ(prog.autofireKeys[1]->held, 1);
+  EXPECT_EQ(prog.autofire.autofireKeys[0]->held, 1);
+  EXPECT_EQ(prog.autofire.autofireKeys[1]->held, 1);
   gui.Click(kMainWindow, "按钮_按键");
   // The list is kept after the stop and rebuilt, holds discarded, at the next start.
-  EXPECT_EQ(prog.autofireKeys.size(), 3u);
+  EXPECT_EQ(prog.autofire.autofireKeys.size(), 3u);
   gui.SetListChecked(kMainWindow, "超级列表框_按键", 1, true);
   gui.Click(kMainWindow, "按钮_按键");
-  ASSERT_EQ(prog.autofireKeyCount, 4);
-  EXPECT_EQ(prog.autofireKeys[1]->vk, 112);
-  for (auto& k : prog.autofireKeys) EXPECT_EQ(k->held, 0);
+  ASSERT_EQ(prog.autofire.autofireKeyCount, 4);
+  EXPECT_EQ(prog.autofire.autofireKeys[1]->vk, 112);
+  for (auto& k : prog.autofire.autofireKeys) EXPECT_EQ(k->held, 0);
 }
 
 TEST_F(AutofireTest, HoldStatesFollowTheUsersKeyMessages) {
@@ -189,7 +188,7 @@ TEST_F(AutofireTest, HoldStatesFollowTheUsersKeyMessages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     StartListAutofire(prog);
-    auto& key = *prog.autofireKeys[0];
+    auto& key = *prog.autofire.autofireKeys[0];
     for (const char* p = c.script; *p; ++p) {
       switch (*p) {
         case 'd': TrackAutofireKey(prog, 65, 0x100); break;
@@ -220,25 +219,6 @@ TEST(ChatOpenColour, TheEightColoursAndNearMisses) {
       {0xFF00FE, false}, {0x000000, false}, {0xFFFFFFFF, false},  // CLR_INVALID off the screen
   };
   for (const auto& c : cases) EXPECT_EQ(IsChatOpenColour(c.colour), c.open) << std::hex << c.colour;
-}
-
-TEST(NumberText, IntegersAndNumbersOfTexts) {
-  const struct {
-    const char* text;
-    int32_t integer;
-    double number;
-  } cases[] = {
-      {"4", 4, 4},       {"0.5", 0, 0.5},  {"2.5", 2, 2.5}, {"", 0, 0},          {"abc", 0, 0},
-      {"-3", -3, -3},    {" 12ms", 12, 12}, {".5", 0, 0.5},  {"1e3", 1, 1000},   {"1e", 1, 1},
-      {"+7", 7, 7},      {"-", 0, 0},       {".", 0, 0},     {"99999999999", 2147483647, 99999999999.0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(IntegerOfText(c.text), c.integer) << c.text;
-    EXPECT_DOUBLE_EQ(NumberOfText(c.text), c.number) << c.text;
-  }
-  EXPECT_EQ(TruncateToInt(2.9), 2);
-  EXPECT_EQ(TruncateToInt(-2.9), -2);
-  EXPECT_EQ(TruncateToInt(1e12), 2147483647);
 }
 
 }  // namespace

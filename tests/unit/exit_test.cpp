@@ -32,7 +32,7 @@ TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
   EXPECT_TRUE(trayGoneDuringWait);
   EXPECT_EQ(gui.exitRoutineRuns, 1);
   EXPECT_EQ(gui.exitCode, 0);
-  EXPECT_FALSE(prog.globalsLive);
+  EXPECT_FALSE(prog.frame.globalsLive);
   EXPECT_FALSE(gui.IsLoaded(kMainWindow));
 }
 

@@ -2,7 +2,6 @@
 
 #include "automation/game_watch.h"
 #include "automation/hotkeys.h"
-#include "frame/startup.h"
 #include "tests/unit/input_fixture.h"
 
 namespace {
@@ -164,13 +163,13 @@ TEST(GameWatchTable, Scenarios) {
     EXPECT_EQ(gui.C(kMainWindow, kGameList).items, rows);
     EXPECT_EQ(gui.C(kMainWindow, kChatList).items, chatRows);
     if (s.bound < 0) {
-      EXPECT_EQ(t.prog.game.pid, 0u);
-      EXPECT_EQ(t.prog.game.window, 0u);
-      EXPECT_EQ(t.prog.game.chatWindow, 0);
+      EXPECT_EQ(t.prog.game.bound.pid, 0u);
+      EXPECT_EQ(t.prog.game.bound.window, 0u);
+      EXPECT_EQ(t.prog.game.bound.chatWindow, 0);
     } else {
-      EXPECT_EQ(t.prog.game.pid, games[s.bound].pid);
-      EXPECT_EQ(t.prog.game.window, games[s.bound].main);
-      EXPECT_EQ(t.prog.game.chatWindow, s.boundChat < 0 ? -1 : int64_t(games[s.boundChat].chat));
+      EXPECT_EQ(t.prog.game.bound.pid, games[s.bound].pid);
+      EXPECT_EQ(t.prog.game.bound.window, games[s.bound].main);
+      EXPECT_EQ(t.prog.game.bound.chatWindow, s.boundChat < 0 ? -1 : int64_t(games[s.boundChat].chat));
     }
     EXPECT_EQ(gui.GetText(kMainWindow, "透明标签_优化"),
               s.status.empty() ? BoundStatus(games[s.bound].pid) : s.status);
@@ -197,7 +196,7 @@ TEST_F(GameWatchLabelTest, HoverPressAndRelease) {
   EXPECT_EQ(Main(kGameListLabel), "游 戏   窗 口：");
   EXPECT_EQ(Main("透明标签_优化"), kStatusDetecting);
   EXPECT_EQ(gui.C(kMainWindow, kGameList).items, (std::vector<std::string>{std::to_string(g.pid)}));
-  EXPECT_EQ(prog.game.pid, 0u);
+  EXPECT_EQ(prog.game.bound.pid, 0u);
   // The main window's own mouse move puts the label back.
   gui.Fire({EventKind::MouseMove, kMainWindow, kGameListLabel, 3, 3, 0, 0});
   gui.Fire({EventKind::MouseMove, kMainWindow, "", 300, 300, 0, 0});
@@ -206,7 +205,7 @@ TEST_F(GameWatchLabelTest, HoverPressAndRelease) {
 }
 
 TEST_F(GameWatchLabelTest, NoGameTickReleasesTheFiveFeatureHotkeys) {
-  KeptHotkeyIds& ids = prog.hotkeyIds;
+  KeptHotkeyIds& ids = prog.hotkeys.ids;
   ids.autofireHotkeyId = AddGlobalHotkey(prog, main, 0, 0x70, [] {});
   ids.outfitHotkeyId = AddGlobalHotkey(prog, main, 0, 0x71, [] {});
   ids.unequipHotkeyId = AddGlobalHotkey(prog, main, 0, 0x72, [] {});
@@ -217,7 +216,7 @@ TEST_F(GameWatchLabelTest, NoGameTickReleasesTheFiveFeatureHotkeys) {
   ASSERT_EQ(world.input.hotkeys.size(), 1u);
   EXPECT_EQ(world.input.hotkeys[0].vk, 0x75u);  // the boss key is not a feature hotkey
   EXPECT_EQ(ids.shoutHotkeyId, 5);              // the ids stay, the table too
-  EXPECT_EQ(prog.hotkeyTable.size(), 6u);
+  EXPECT_EQ(prog.hotkeys.hotkeyTable.size(), 6u);
 }
 
 TEST_F(GameWatchLabelTest, ScanHelpers) {

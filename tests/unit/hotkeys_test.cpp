@@ -79,9 +79,9 @@ TEST_F(HotkeyTest, IdRules) {
       }
     }
     EXPECT_EQ(Live(), s.live);
-    EXPECT_EQ(prog.hotkeyTable.size(), s.table);
-    for (size_t i = 0; i < prog.hotkeyTable.size(); ++i) EXPECT_EQ(prog.hotkeyTable[i]->id, int32_t(i + 1));
-    EXPECT_EQ(prog.hotkeyCount, int(s.table));
+    EXPECT_EQ(prog.hotkeys.hotkeyTable.size(), s.table);
+    for (size_t i = 0; i < prog.hotkeys.hotkeyTable.size(); ++i) EXPECT_EQ(prog.hotkeys.hotkeyTable[i]->id, int32_t(i + 1));
+    EXPECT_EQ(prog.hotkeys.hotkeyCount, int(s.table));
     EXPECT_EQ(Subclassed(), s.subclassed);
   }
 }
@@ -91,8 +91,8 @@ TEST_F(HotkeyTest, TheProcedureIsReplacedOnceAndGivenBack) {
   Add(F1);
   Add(F2);
   EXPECT_EQ(world.input.procReplacements, 1);
-  EXPECT_EQ(prog.savedWindowProc, own);
-  EXPECT_EQ(prog.subclassedWindow, main);
+  EXPECT_EQ(prog.hotkeys.savedWindowProc, own);
+  EXPECT_EQ(prog.hotkeys.subclassedWindow, main);
   ReleaseHotkey(prog, main, 1);
   ReleaseHotkey(prog, main, 2);
   EXPECT_TRUE(Subclassed());  // until all are released at once
@@ -154,7 +154,7 @@ TEST_F(HotkeyTest, TrayItemClearsFiveFieldsAndReleasesEverything) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Main(fields[i]), "") << fields[i];
   EXPECT_EQ(Main("编辑框_按键3"), "F1键");
   EXPECT_TRUE(world.input.hotkeys.empty());
-  EXPECT_TRUE(prog.hotkeyTable.empty());
+  EXPECT_TRUE(prog.hotkeys.hotkeyTable.empty());
   EXPECT_FALSE(Subclassed());
 }
 
@@ -162,13 +162,13 @@ TEST_F(HotkeyTest, ReleasingAllForgetsTheKeptIds) {
   // The auto-fire hotkey is captured (id 1), then everything is cleared, then the boss
   // key is armed and gets id 1 again: the no-game tick must not release it.
   Capture("编辑框_按键8", F1);
-  ASSERT_EQ(prog.hotkeyIds.autofireHotkeyId, 1);
-  prog.hotkeyIds.suitRowHotkeyIds = {2, 3};
+  ASSERT_EQ(prog.hotkeys.ids.autofireHotkeyId, 1);
+  prog.hotkeys.ids.suitRowHotkeyIds = {2, 3};
   ClearControlHotkeys(prog);
-  EXPECT_EQ(prog.hotkeyIds.autofireHotkeyId, 0);
-  EXPECT_EQ(prog.hotkeyIds.suitRowHotkeyIds, (std::vector<int32_t>{0, 0}));
-  prog.hotkeyIds.bossHotkeyId = Add(0x78);
-  ASSERT_EQ(prog.hotkeyIds.bossHotkeyId, 1);
+  EXPECT_EQ(prog.hotkeys.ids.autofireHotkeyId, 0);
+  EXPECT_EQ(prog.hotkeys.ids.suitRowHotkeyIds, (std::vector<int32_t>{0, 0}));
+  prog.hotkeys.ids.bossHotkeyId = Add(0x78);
+  ASSERT_EQ(prog.hotkeys.ids.bossHotkeyId, 1);
   world.RunForMs(2000);  // two watch ticks with no game
   EXPECT_EQ(Main("透明标签_优化"), "游戏未打开，请登陆游戏。");
   EXPECT_TRUE(world.input.IsHotkeyLive(0x78));

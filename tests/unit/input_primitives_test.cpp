@@ -114,8 +114,8 @@ TEST_F(InputPrimitivesTest, PostKeyToWindowByMode) {
     world.desktop.log.clear();
     PostKeyToWindow(prog, game.main, c.key, c.mode);
     EXPECT_EQ(PostedTo(game.main), c.expect);
-    EXPECT_EQ(prog.postKeyCode, c.key);
-    EXPECT_EQ(prog.postKeyMode, c.mode);
+    EXPECT_EQ(prog.input.postKeyCode, c.key);
+    EXPECT_EQ(prog.input.postKeyMode, c.mode);
   }
   // Window 0 posts nothing, with or without children.
   world.desktop.log.clear();

@@ -27,12 +27,12 @@ TEST_F(KeyCaptureTest, EveryHotkeyFieldRegistersItsFeature) {
     SCOPED_TRACE(kHotkeyFields[i].field);
     Capture(kHotkeyFields[i].field, keys[i]);
     EXPECT_EQ(Main(kHotkeyFields[i].field), KeyCodeToName(int32_t(keys[i])));
-    EXPECT_EQ(prog.hotkeyIds.*kHotkeyFields[i].id, i + 1);
+    EXPECT_EQ(prog.hotkeys.ids.*kHotkeyFields[i].id, i + 1);
     EXPECT_TRUE(world.input.IsHotkeyLive(keys[i]));
     EXPECT_EQ(gui.focusControl, "透明标签_用户名");
   }
   // The shout hotkey runs the shout toggle: it starts and stops by its button's caption.
-  EXPECT_EQ(prog.hotkeyTable[1]->vk, 0x71u);
+  EXPECT_EQ(prog.hotkeys.hotkeyTable[1]->vk, 0x71u);
 }
 
 TEST_F(KeyCaptureTest, KeysWithoutALabel) {
@@ -46,7 +46,7 @@ TEST_F(KeyCaptureTest, KeysWithoutALabel) {
   EXPECT_EQ(Main("编辑框_按键2"), "");
   EXPECT_FALSE(world.input.IsHotkeyLive(kTab));
   EXPECT_FALSE(world.input.IsHotkeyLive(kF2));
-  EXPECT_EQ(prog.hotkeyIds.shoutHotkeyId, 0);
+  EXPECT_EQ(prog.hotkeys.ids.shoutHotkeyId, 0);
   // Codes 162-171 show another code's label and register as themselves.
   Capture("编辑框_按键2", 163);
   EXPECT_EQ(Main("编辑框_按键2"), "小键盘1键");
@@ -109,16 +109,16 @@ TEST_F(KeyCaptureTest, NoHookNoKey) {
   EXPECT_EQ(Main("编辑框_时装键1"), "J键");
   gui.Focus(kMainWindow, "编辑框_按键8");
   EXPECT_EQ(Main("编辑框_按键8"), "F1键");
-  EXPECT_EQ(prog.hotkeyIds.autofireHotkeyId, 1);
+  EXPECT_EQ(prog.hotkeys.ids.autofireHotkeyId, 1);
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1));
-  EXPECT_EQ(prog.theInputHooks->WaitForKey(), 0u);
+  EXPECT_EQ(prog.input.theInputHooks->WaitForKey(), 0u);
 }
 
 TEST_F(KeyCaptureTest, CapturingReplacesTheFieldsOwnHotkeyAndTakesTheKeyFromOthers) {
   Capture("编辑框_按键8", kF1);
   Capture("编辑框_按键8", kF2);
   EXPECT_FALSE(world.input.IsHotkeyLive(kF1));
-  EXPECT_EQ(prog.hotkeyIds.autofireHotkeyId, 2);
+  EXPECT_EQ(prog.hotkeys.ids.autofireHotkeyId, 2);
   // A live hotkey never reaches the capture hook: the key of 编辑框_按键2 can be captured
   // elsewhere once the watch has released it (no game), and it then moves to auto-fire.
   Capture("编辑框_按键2", 0x75);
@@ -128,7 +128,7 @@ TEST_F(KeyCaptureTest, CapturingReplacesTheFieldsOwnHotkeyAndTakesTheKeyFromOthe
   Capture("编辑框_按键8", 0x75);
   EXPECT_EQ(Main("编辑框_按键2"), "F6键");
   ASSERT_EQ(world.input.hotkeys.size(), 1u);
-  EXPECT_EQ(world.input.hotkeys[0].id, prog.hotkeyIds.autofireHotkeyId);
+  EXPECT_EQ(world.input.hotkeys[0].id, prog.hotkeys.ids.autofireHotkeyId);
 }
 
 // The hooks the system does not use.
@@ -144,7 +144,7 @@ int32_t MouseSeen(Program&, uint64_t, uint32_t message, int32_t x, int32_t y) {
 }
 
 TEST_F(KeyCaptureTest, SubscriberHooks) {
-  InputHooks& h = *prog.theInputHooks;
+  InputHooks& h = *prog.input.theInputHooks;
   EXPECT_EQ(h.AddKeyboardSubscriber(Keep), 1);
   EXPECT_EQ(h.AddKeyboardSubscriber(Keep), 0);
   EXPECT_EQ(h.AddKeyboardSubscriber(Swallow), 1);
@@ -169,19 +169,19 @@ TEST_F(KeyCaptureTest, SubscriberHooks) {
 
   h.Destroy();
   EXPECT_EQ(world.input.hooks.size(), 0u);
-  EXPECT_TRUE(prog.keyboardSubscribers.empty());
-  EXPECT_TRUE(prog.mouseSubscribers.empty());
+  EXPECT_TRUE(prog.input.keyboardSubscribers.empty());
+  EXPECT_TRUE(prog.input.mouseSubscribers.empty());
 }
 
 TEST_F(KeyCaptureTest, WaitForMouseIgnoresMoves) {
   world.AtMs(world.NowMs() + 3, [&] { world.input.UserMouse(main, 0x0200, 1, 1); });
   world.AtMs(world.NowMs() + 6, [&] { world.input.UserMouse(main, 0x0201, 1, 1); });
-  EXPECT_EQ(prog.theInputHooks->WaitForMouse(), 0x0201u);
+  EXPECT_EQ(prog.input.theInputHooks->WaitForMouse(), 0x0201u);
   EXPECT_EQ(world.input.LiveHooks(plat::kWhMouse), 0);
 }
 
 TEST_F(KeyCaptureTest, ToggleWindowHotkeyShowsAndHides) {
-  InputHooks& h = *prog.theInputHooks;
+  InputHooks& h = *prog.input.theInputHooks;
   EXPECT_EQ(h.ToggleWindowHotkey(), 1);  // nothing to install
   EXPECT_EQ(world.input.hooks.size(), 0u);
   EXPECT_EQ(h.ToggleWindowHotkey(kExitConfirmWindow, kF2), 1);

@@ -48,8 +48,8 @@ TEST_F(OutfitTest, SuitTimelines) {
     RunSuit(prog, 0);
     EXPECT_EQ(Timeline(), c.expected);
     EXPECT_EQ(Elapsed(), c.end);
-    EXPECT_EQ(prog.gameSnapshot.width, 640);
-    EXPECT_EQ(IsMarkerShown(prog.gameSnapshot, InventoryMarker()), c.marker);
+    EXPECT_EQ(prog.outfit.gameSnapshot.width, 640);
+    EXPECT_EQ(IsMarkerShown(prog.outfit.gameSnapshot, InventoryMarker()), c.marker);
   }
 }
 
@@ -189,7 +189,7 @@ TEST_F(OutfitTest, NothingIsSentWithoutTheGameBoundAliveAndInFront) {
     const char* name;
     std::function<void()> arrange;
   } states[] = {
-      {"not bound", [&] { prog.game = {}; world.desktop.foreground = 0; }},
+      {"not bound", [&] { prog.game.bound = {}; world.desktop.foreground = 0; }},
       {"another program in front", [&] { world.desktop.foreground = notepad; }},
       {"the game has closed", [&] { world.desktop.DestroyWindow(gameWindow); }},
   };
@@ -234,7 +234,7 @@ TEST_F(OutfitTest, OutfitSwitchingRegistersTheFirstTenRows) {
   EXPECT_EQ(gui.GetTextColour(kMainWindow, "透明标签_主5"), 0u);
   EXPECT_TRUE(gui.GetChecked(kMainWindow, "选择框5"));
   EXPECT_FALSE(gui.GetEnabled(kMainWindow, "按钮_换装"));
-  EXPECT_EQ(prog.hotkeyIds.suitRowHotkeyIds.size(), 10u);
+  EXPECT_EQ(prog.hotkeys.ids.suitRowHotkeyIds.size(), 10u);
   for (int f = 1; f <= 12; ++f) EXPECT_EQ(world.input.IsHotkeyLive(kF1 + f - 1), f <= 10) << f;
 
   // F3 runs row 2.
@@ -251,7 +251,7 @@ TEST_F(OutfitTest, OutfitSwitchingRegistersTheFirstTenRows) {
   EXPECT_FALSE(gui.GetChecked(kMainWindow, "选择框5"));
   EXPECT_TRUE(gui.GetEnabled(kMainWindow, "按钮_换装"));
   EXPECT_TRUE(world.input.hotkeys.empty());
-  EXPECT_TRUE(prog.hotkeyIds.suitRowHotkeyIds.empty());
+  EXPECT_TRUE(prog.hotkeys.ids.suitRowHotkeyIds.empty());
   t0 = world.core.nowUs;
   world.input.UserPress(kF1 + 2);
   world.RunForMs(3000);

@@ -19,7 +19,7 @@ class OutfitTest : public ProgramTest {
     pid = g.pid;
     gameWindow = g.main;
     world.desktop.Win(gameWindow).fill = 0x101010;
-    prog.game = {g.pid, g.main, int64_t(g.chat)};
+    prog.game.bound = {g.pid, g.main, int64_t(g.chat)};
     world.desktop.foreground = gameWindow;
     t0 = world.core.nowUs;
   }

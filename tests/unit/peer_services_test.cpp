@@ -1,10 +1,11 @@
 // The stand-in peer answers the maker's seven operations as the program will call them.
 #include <gtest/gtest.h>
 
+#include "base/ascii.h"
+#include "frame/entry.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "online/web_client.h"
-#include "online/gbk_text.h"
 #include "tests/unit/online_env_sim.h"
 
 namespace {
@@ -13,10 +14,10 @@ class PeerServices : public ::testing::Test {
  protected:
   void SetUp() override { env.PeerReset(); }
   std::string Tools(const std::string& pathAndQuery) { return ServiceUrl(env.PeerHost(), pathAndQuery); }
-  std::string Check(const std::string& text) { return gbk::Lower(Md5Hex(text + env.prog.settings.checkSuffix)); }
+  std::string Check(const std::string& text) { return AsciiLower(Md5Hex(text + env.prog.settings.checkSuffix)); }
 
   SimOnlineEnv env;
-  WebClient web{env.prog};
+  WebClient web = NewWebClient(env.prog);
   TextCodec codec;
 };
 
@@ -42,7 +43,7 @@ TEST_F(PeerServices, PassportLogin) {
   SharedPeer().AddUser("player@zelqa.com", "pa ss");
   auto login = [&](const std::string& user, const std::string& password) {
     return web.PostText(Tools("/sso/login.jsp?userid=" + user + "%40zelqa.com&password=" +
-                              gbk::Lower(Md5Hex(password)) + "&appid=1029&persistentcookie=0&pwdtype=1"));
+                              AsciiLower(Md5Hex(password)) + "&appid=1029&persistentcookie=0&pwdtype=1"));
   };
   EXPECT_NE(login("player", "pa ss").find("success"), std::string::npos);
   EXPECT_NE(web.GetCookie(Tools("/"), "zelqa_passport"), "");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/program.h"
+#include "base/ascii.h"
 #include "online/process_list.h"
 #include "platform/sim/sim_world.h"
 

@@ -97,7 +97,7 @@ TEST_F(ShoutGameTest, LoopPassPressesTheTenKeysWithTheIntervalAfterEach) {
   ASSERT_EQ(world.input.injected.size(), 18u);
   EXPECT_EQ(world.input.injected[1].vk, 97u);  // the key that went down, not the field's new one
   EXPECT_EQ(world.input.injected[1].atUs - world.input.injected[0].atUs, 10000);
-  EXPECT_FALSE(prog.shoutLoopOnStack);
+  EXPECT_FALSE(prog.shout.shoutLoopOnStack);
 }
 
 TEST_F(ShoutGameTest, StopShowsAtOnceAndARestartInsideThePassDoesNotNestASecondLoop) {
@@ -141,7 +141,7 @@ TEST_F(ShoutGameTest, LeftMenuSwitchStartsAndStopsTheLoop) {
   EXPECT_EQ(Main("按钮_喊话1"), "开始喊话");
   EXPECT_FALSE(gui.GetChecked(kMainWindow, "选择框4"));
   EXPECT_EQ(Main("透明标签_主4"), "关闭");
-  EXPECT_FALSE(prog.shoutLoopOnStack);
+  EXPECT_FALSE(prog.shout.shoutLoopOnStack);
 }
 
 TEST_F(ShoutGameTest, FeatureHotkeysSwitchAutofireAndShout) {
@@ -161,7 +161,7 @@ TEST_F(ShoutGameTest, FeatureHotkeysSwitchAutofireAndShout) {
   world.input.UserPress(120);
   world.RunForMs(30000);
   EXPECT_EQ(Main("按钮_喊话1"), "开始喊话");
-  EXPECT_FALSE(prog.shoutLoopOnStack);
+  EXPECT_FALSE(prog.shout.shoutLoopOnStack);
   EXPECT_EQ(std::count_if(world.input.injected.begin(), world.input.injected.end(),
                           [](const auto& k) { return !(k.flags & 2); }),
             10);  // the one pass

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "automation/game_watch.h"
 #include "frame/startup.h"
 #include "tests/unit/program_fixture.h"
 
@@ -36,8 +37,8 @@ TEST_F(ProgramTest, StartupDressesTheWindowAndStartsTheTimersLast) {
   EXPECT_EQ(world.sys.skinCalls[0], folder + "\\SkinH_EL.dll|" + folder + "/ZelqaDNF.she|");
   EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), 0);
   EXPECT_EQ(gui.navigations.front(), "http://" + prog.settings.gameZoneHost + "/ravik");
-  EXPECT_TRUE(prog.globalsLive);
-  EXPECT_EQ(prog.accountName, "Zelqa");
+  EXPECT_TRUE(prog.frame.globalsLive);
+  EXPECT_EQ(prog.online.accountName, "Zelqa");
 }
 
 TEST_F(ProgramTest, StartupPumpsMessagesBetweenItsSteps) {

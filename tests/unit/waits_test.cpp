@@ -76,9 +76,9 @@ TEST_F(WaitsTest, PreciseDelayEndsWhenItsMessageComesBack) {
   EXPECT_EQ(world.NowMs(), 3);
   EXPECT_EQ(handled, (std::vector<int64_t>{1, 2}));
   // The record holds this call's values; the message is the registered one.
-  EXPECT_EQ(prog.pendingDelay->ms, 3);
-  EXPECT_EQ(prog.pendingDelay->thread, world.core.guiThread);
-  EXPECT_EQ(prog.pendingDelay->message, world.sys.RegisterMessage(kDelayMessageName));
+  EXPECT_EQ(prog.input.pendingDelay->ms, 3);
+  EXPECT_EQ(prog.input.pendingDelay->thread, world.core.guiThread);
+  EXPECT_EQ(prog.input.pendingDelay->message, world.sys.RegisterMessage(kDelayMessageName));
 }
 
 TEST_F(WaitsTest, PreciseDelayLeavesAQueuedDelayMessageForTheOuterLoop) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frame/entry.h"
 #include "frame/program.h"
 #include "online/web_client.h"
 #include "platform/sim/sim_world.h"
@@ -13,7 +14,7 @@ namespace {
 
 class WebClientSim : public ::testing::Test {
  protected:
-  WebClientSim() : env(std::make_unique<SimOnlineEnv>()), world(env->world), prog(env->prog), web(prog) {
+  WebClientSim() : env(std::make_unique<SimOnlineEnv>()), world(env->world), prog(env->prog), web(NewWebClient(prog)) {
     env->PeerReset();
   }
   sim::Net& net() { return world.net; }
@@ -54,7 +55,7 @@ TEST_F(WebClientSim, ReadsInPiecesOf512WithAPumpBeforeEach) {
 }
 
 TEST_F(WebClientSim, TimersRunWhileAServerStalls) {
-  prog.settings.requestTimeoutMs = 2000;
+  web.requestTimeoutMs = 2000;
   env->PeerFail("/peer/s", "stall");
   net().wait.realGraceMs = 20;
   std::vector<int64_t> fired;

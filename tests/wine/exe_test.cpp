@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "frame/startup.h"
+#include "automation/game_watch.h"
 #include "platform/win32/win32_gbk.h"
 #include "ui/templates.h"
 #include "wine_world.h"

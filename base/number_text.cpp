@@ -1,25 +1,35 @@
-#include "automation/number_text.h"
+#include "base/number_text.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Leading blanks, then an optional sign.
-size_t SkipBlanksAndSign(const std::string& t, size_t i, bool& negative) {
+size_t SkipBlanksAndSign(std::string_view t, bool& negative) {
+  size_t i = 0;
   while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
   negative = false;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-    negative = t[i] == '-';
-    ++i;
-  }
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
   return i;
 }
 
 }  // namespace
+
+uint64_t LeadingDigits(std::string_view text, uint64_t limit) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
+    const unsigned d = unsigned(text[i] - '0');
+    if (v > (limit - d) / 10) return limit;
+    v = v * 10 + d;
+  }
+  return v;
+}
 
 int32_t TruncateToInt(double value) {
   if (std::isnan(value)) return 0;
@@ -28,23 +38,16 @@ int32_t TruncateToInt(double value) {
   return static_cast<int32_t>(value);
 }
 
-int32_t IntegerOfText(const std::string& text) {
+int32_t IntegerOfText(std::string_view text) {
   bool negative;
-  size_t i = SkipBlanksAndSign(text, 0, negative);
-  int64_t v = 0;
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    v = v * 10 + (text[i] - '0');
-    if (v > 2147483648LL) v = 2147483648LL;  // saturate; the range check below clips it
-  }
-  if (negative) v = -v;
-  if (v > std::numeric_limits<int32_t>::max()) v = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v);
+  const size_t i = SkipBlanksAndSign(text, negative);
+  const int64_t v = int64_t(LeadingDigits(text.substr(i), negative ? 2147483648ULL : 2147483647ULL));
+  return static_cast<int32_t>(negative ? -v : v);
 }
 
-double NumberOfText(const std::string& text) {
+double NumberOfText(std::string_view text) {
   bool negative;
-  size_t start = SkipBlanksAndSign(text, 0, negative);
-  size_t i = start;
+  size_t i = SkipBlanksAndSign(text, negative);
   std::string digits;
   bool any = false;
   for (; i < text.size() && IsDigit(text[i]); ++i) digits += text[i], any = true;
@@ -64,6 +67,6 @@ double NumberOfText(const std::string& text) {
     }
   }
   double v = std::strtod(digits.c_str(), nullptr);
-  if (!std::isfinite(v)) v = 0;
+  if (std::isinf(v)) v = DBL_MAX;
   return negative ? -v : v;
 }

@@ -1,23 +1,13 @@
-#include "online/gbk_text.h"
+#include "base/gbk_text.h"
+
+#include "base/ascii.h"
 
 namespace gbk {
-
-std::string Lower(std::string s) {
-  for (auto& c : s) c = LowerAscii(c);
-  return s;
-}
-
-std::string Upper(std::string s) {
-  for (auto& c : s) c = UpperAscii(c);
-  return s;
-}
-
-static bool LeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
 static bool MatchAt(const std::string& hay, const std::string& needle, size_t at) {
   if (at + needle.size() > hay.size()) return false;
   for (size_t k = 0; k < needle.size(); ++k)
-    if (LowerAscii(hay[at + k]) != LowerAscii(needle[k])) return false;
+    if (AsciiLower(hay[at + k]) != AsciiLower(needle[k])) return false;
   return true;
 }
 
@@ -27,7 +17,7 @@ size_t FindNoCase(const std::string& hay, const std::string& needle, size_t from
   while (i < hay.size() || (i == hay.size() && needle.empty())) {
     if (i >= from && MatchAt(hay, needle, i)) return i;
     if (i >= hay.size()) break;
-    i += (LeadByte((unsigned char)hay[i]) && i + 1 < hay.size()) ? 2 : 1;
+    i += (IsLeadByte((unsigned char)hay[i]) && i + 1 < hay.size()) ? 2 : 1;
   }
   return std::string::npos;
 }

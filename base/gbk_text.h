@@ -1,15 +1,13 @@
 #pragma once
-// Byte-wise text helpers for GBK strings: ASCII-only case folding, and searches that
-// never match from the second byte of a two-byte character.
+// Searches in GBK strings that ignore ASCII case and never match from the second byte of
+// a two-byte character.
 #include <cstddef>
 #include <string>
 
 namespace gbk {
 
-inline char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
-std::string Lower(std::string s);
-std::string Upper(std::string s);
+// The first byte of a two-byte character (when a second byte follows it).
+inline bool IsLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
 // A text ends at its first zero byte.
 inline std::string AsText(const std::string& s) { return s.substr(0, s.find('\0')); }

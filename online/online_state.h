@@ -1,0 +1,26 @@
+#pragma once
+// The online subsystem's record in the program: the web client and text codec, what the
+// machine and the account are known as, and the hover tracker's table.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "online/text_codec.h"
+#include "online/web_client.h"
+
+// The guest value of the account name: nobody is logged in.
+inline constexpr const char* kGuestAccount = "Zelqa";
+
+struct HoverRecord {
+  std::string window, control;
+};
+
+struct OnlineState {
+  std::unique_ptr<WebClient> theWebClient;
+  std::unique_ptr<TextCodec> theTextCodec;
+  std::vector<std::unique_ptr<HoverRecord>> hoverTable;
+  std::string iidEnumVariant;  // 16 bytes, standard GUID layout
+  std::string macAddress, macAddressRaw;
+  std::string accountName = kGuestAccount;
+  std::string osArchitecture;
+};
