@@ -222,7 +222,7 @@ bool Desktop::SetForeground(uint64_t window) {
 
 uint64_t Desktop::SetActiveWindow(uint64_t window) {
   uint64_t before = foreground;
-  if (Exists(window)) foreground = window;
+  if (!refuseForeground && Exists(window)) foreground = window;
   return before;
 }
 

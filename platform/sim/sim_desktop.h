@@ -103,7 +103,7 @@ class Desktop : public plat::Desktop {
   uint32_t desktopColour = 0x3A6EA5;
   std::map<std::pair<int, int>, uint32_t> desktopPixels;
   uint32_t ownPid = 4000;  // the program's own process
-  bool refuseForeground = false;
+  bool refuseForeground = false;  // no window of another program comes to the front
   std::vector<std::pair<uint32_t, uint32_t>> attachedInput;  // live AttachThreadInput pairs
   // Messages to the program's own windows go through their current procedure (set by the Input side).
   std::function<int64_t(uint64_t, uint32_t, uint64_t, int64_t)> deliverOwn;
