@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "platform/win32/win32_handles.h"
+
 #include <memory>
 #include <thread>
 #include <vector>
@@ -112,16 +114,16 @@ IDispatch* Create(const wchar_t* progId) {
 // One request on a thread of its own; a request that outlives its bound is left to end
 // by itself, holding only its own state.
 struct Job {
-  HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  Kernel done{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
   bool created = false, sent = false;
   std::string text;
-  ~Job() { CloseHandle(done); }
 };
 
 bool Wait(const std::shared_ptr<Job>& job, int deadlineMs, const plat::NetIdle& idle) {
   const ULONGLONG start = GetTickCount64();
   for (;;) {
-    DWORD r = MsgWaitForMultipleObjects(1, &job->done, FALSE, 50, QS_ALLINPUT);
+    HANDLE done = job->done.get();
+    DWORD r = MsgWaitForMultipleObjects(1, &done, FALSE, 50, QS_ALLINPUT);
     if (r == WAIT_OBJECT_0) return true;
     if (idle) idle();
     if (deadlineMs > 0 && GetTickCount64() - start > ULONGLONG(deadlineMs)) return false;
@@ -135,7 +137,7 @@ std::shared_ptr<Job> Start(Body body) {
     HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     body(*job);
     if (SUCCEEDED(init)) CoUninitialize();
-    SetEvent(job->done);
+    SetEvent(job->done.get());
   }).detach();
   return job;
 }

@@ -329,15 +329,7 @@ bool Gui::ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   }
 }
 
-LRESULT Gui::LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
-    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
-    return DefWindowProcW(h, msg, w, l);
-  }
-  const Node* found = NodeOf(h);
-  if (!found) return DefWindowProcW(h, msg, w, l);
-  Node node = *found;
+LRESULT Gui::LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   const Control& c = node.win->controls[size_t(node.ctl)];
   switch (msg) {
     case WM_ERASEBKGND:

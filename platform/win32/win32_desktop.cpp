@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_names.h"
 
 namespace win32 {
@@ -146,10 +147,8 @@ bool Desktop::SendMessageTimeout(uint64_t window, uint32_t message, uint64_t wPa
 }
 
 uint32_t Desktop::ScreenPixel(int32_t x, int32_t y) {
-  HDC dc = GetDC(nullptr);
-  COLORREF c = GetPixel(dc, x, y);
-  ReleaseDC(nullptr, dc);
-  return uint32_t(c);
+  WindowDc dc(nullptr);
+  return uint32_t(GetPixel(dc.get(), x, y));
 }
 
 plat::Point Desktop::CursorPos() {

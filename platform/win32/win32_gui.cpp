@@ -21,21 +21,6 @@ Gui* Gui::instance_ = nullptr;
 
 namespace {
 
-LRESULT CALLBACK TopWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->TopProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
-LRESULT CALLBACK PanelWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->PanelProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
-LRESULT CALLBACK LabelWndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  Gui* g = Gui::Instance();
-  return g ? g->LabelProc(h, msg, w, l) : DefWindowProcW(h, msg, w, l);
-}
-
 constexpr UINT kRunPostedCall = WM_APP + 0x31;
 constexpr const wchar_t* kCallClass = L"ZelqaCalls";
 
@@ -52,10 +37,25 @@ Gui::Gui() {
 Gui::~Gui() {
   for (auto& [name, w] : windows_)
     if (w->hwnd && IsWindow(w->hwnd)) DestroyWindow(w->hwnd);
-  for (auto& [key, f] : fonts_) DeleteObject(f);
-  for (auto& [name, p] : pictures_)
-    if (p.bmp) DeleteObject(p.bmp);
   if (instance_ == this) instance_ = nullptr;
+}
+
+LRESULT CALLBACK Gui::WndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  Gui* g = instance_;
+  if (!g) return DefWindowProcW(h, msg, w, l);
+  if (msg == WM_NCCREATE) {
+    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
+    if (cs->lpCreateParams) g->nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
+    return DefWindowProcW(h, msg, w, l);
+  }
+  const Node* found = g->NodeOf(h);
+  if (!found) return DefWindowProcW(h, msg, w, l);
+  // A copy: the handler may forget the window (and its node) before it returns.
+  const Node node = *found;
+  if (node.ctl < 0) return g->TopProc(h, msg, w, l, node);
+  if (node.page < 0 && node.win->controls[size_t(node.ctl)].def.kind == Kind::Label)
+    return g->LabelProc(h, msg, w, l, node);
+  return g->PanelProc(h, msg, w, l, node);
 }
 
 void Gui::RegisterClasses() {
@@ -65,10 +65,9 @@ void Gui::RegisterClasses() {
   wc.style = CS_DBLCLKS;
   wc.hInstance = inst;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = PanelWndProc;
+  wc.lpfnWndProc = WndProc;
   wc.lpszClassName = kPanelClass;
   RegisterClassExW(&wc);
-  wc.lpfnWndProc = LabelWndProc;
   wc.lpszClassName = kLabelClass;
   RegisterClassExW(&wc);
   wc.lpfnWndProc = CallWndProc;
@@ -103,7 +102,7 @@ std::wstring Gui::ClassFor(const plat::WindowDef& def) {
   WNDCLASSEXW wc{};
   wc.cbSize = sizeof wc;
   wc.style = CS_DBLCLKS;
-  wc.lpfnWndProc = TopWndProc;
+  wc.lpfnWndProc = WndProc;
   wc.hInstance = inst;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = AppIcon(GetSystemMetrics(SM_CXICON));
@@ -228,11 +227,10 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
                            owner, nullptr, GetModuleHandleW(nullptr), &node);
   if (!w.hwnd) FatalError(GetLastError(), "不能创建窗口：" + name);
 
-  HICON big = w.def.icon.empty() ? nullptr : IconFromPicture(w.def.icon, 0);
-  if (big) {
-    w.bigIcon = big;
-    SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(big));
-    SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(big));
+  if (!w.def.icon.empty()) w.bigIcon.reset(IconFromPicture(w.def.icon, 0));
+  if (w.bigIcon) {
+    SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(w.bigIcon.get()));
+    SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(w.bigIcon.get()));
   }
 
   for (Control& c : w.controls) CreateControl(w, c);
@@ -308,14 +306,9 @@ void Gui::Destroy(Window* w) {
   // the system can hand the same numbers to new windows.
   for (auto n = nodes_.begin(); n != nodes_.end();)
     n = n->second.win == w ? nodes_.erase(n) : std::next(n);
-  if (w->bigIcon) DestroyIcon(w->bigIcon);
-  if (w->smallIcon) DestroyIcon(w->smallIcon);
-  w->bigIcon = w->smallIcon = nullptr;
-  for (Control& c : w->controls)
-    if (c.backBrush) {
-      DeleteObject(c.backBrush);
-      c.backBrush = nullptr;
-    }
+  w->bigIcon.reset();
+  w->smallIcon.reset();
+  for (Control& c : w->controls) c.backBrush.reset();
   // The program lives as long as its start-up window, as the runtime has it.
   if (name == firstWindow_) {
     while (!windows_.empty()) Destroy(windows_.begin()->second.get());
@@ -387,15 +380,7 @@ void Gui::RaiseMouse(UINT msg, WPARAM w, LPARAM l, const Node& node) {
   Raise(kind, *node.win, node.ctl, GET_X_LPARAM(l), GET_Y_LPARAM(l), int(w & 0xFFFF));
 }
 
-LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
-    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
-    return DefWindowProcW(h, msg, w, l);
-  }
-  const Node* found = NodeOf(h);
-  if (!found) return DefWindowProcW(h, msg, w, l);
-  Node node = *found;
+LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   Window& win = *node.win;
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
@@ -494,15 +479,7 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
 }
 
 // Containers: picture boxes, group and shape boxes, tab pages and the browser's place.
-LRESULT Gui::PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  if (msg == WM_NCCREATE) {
-    auto* cs = reinterpret_cast<CREATESTRUCTW*>(l);
-    if (cs->lpCreateParams) nodes_[h] = *static_cast<Node*>(cs->lpCreateParams);
-    return DefWindowProcW(h, msg, w, l);
-  }
-  const Node* found = NodeOf(h);
-  if (!found) return DefWindowProcW(h, msg, w, l);
-  Node node = *found;
+LRESULT Gui::PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
   switch (msg) {

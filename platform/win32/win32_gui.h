@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "platform/gui.h"
+#include "platform/win32/win32_handles.h"
 
 namespace win32 {
 
 class Browser;
 
 struct Picture {
-  HBITMAP bmp = nullptr;
+  Bitmap bmp;
   int w = 0, h = 0;
   const uint32_t* px = nullptr;  // top-down 0x00RRGGBB rows of the DIB section
 };
@@ -39,7 +40,7 @@ struct Control {
   int interval = 0;
   std::vector<std::string> items;
   bool hover = false;
-  HBRUSH backBrush = nullptr;  // a check box's or radio's share of its parent's background
+  Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
 };
 
@@ -56,8 +57,9 @@ struct Window {
   bool dragging = false;
   POINT dragFrom{};
   RECT dragRect{};
-  HICON bigIcon = nullptr, smallIcon = nullptr;
-  HICON trayIcon = nullptr;
+  Icon bigIcon, smallIcon;
+  HICON trayIcon = nullptr;  // the icon the shell shows; trayIconMade when made by us
+  Icon trayIconMade;
   bool trayShown = false;
   std::wstring trayTip;
 };
@@ -136,9 +138,12 @@ class Gui : public plat::Gui {
   // --- inside the backend ---
   static Gui* Instance() { return instance_; }
   const Node* NodeOf(HWND h) const;
-  LRESULT TopProc(HWND h, UINT msg, WPARAM w, LPARAM l);
-  LRESULT PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
-  LRESULT LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  // The one procedure of our own window classes: it keeps the node a window is created for
+  // and hands each message to the member that serves that kind of node.
+  static LRESULT CALLBACK WndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+  LRESULT TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
+  LRESULT PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
+  LRESULT LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
   LRESULT ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l);
   // Messages a parent gets about its children: commands, notifications, owner drawing, colours.
   bool ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
@@ -182,7 +187,7 @@ class Gui : public plat::Gui {
   std::unordered_map<HWND, Node> nodes_;
   std::map<std::tuple<std::string, std::string, int>, plat::Handler> handlers_;
   std::map<std::string, Picture> pictures_;  // empty entry: no such resource
-  std::map<std::pair<int, bool>, HFONT> fonts_;
+  std::map<std::pair<int, bool>, Font> fonts_;
   std::wstring fontFace_;
   std::function<void()> exitRoutine_;
   bool exitRan_ = false;

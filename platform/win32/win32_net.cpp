@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wininet.h>
 
+#include "platform/win32/win32_handles.h"
+
 namespace win32 {
 
 // --- worker threads ---
@@ -13,7 +15,7 @@ struct BlockingCalls::Worker {
   std::condition_variable cv;
   std::function<bool()> task;
   bool quit = false;
-  HANDLE done = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  Kernel done{CreateEventW(nullptr, FALSE, FALSE, nullptr)};
   bool result = false;
 
   Worker() {
@@ -28,7 +30,7 @@ struct BlockingCalls::Worker {
           task = nullptr;
         }
         result = t();
-        SetEvent(done);
+        SetEvent(done.get());
       }
     });
   }
@@ -39,7 +41,6 @@ struct BlockingCalls::Worker {
     }
     cv.notify_one();
     thread.join();
-    CloseHandle(done);
   }
 };
 
@@ -64,7 +65,8 @@ bool BlockingCalls::Run(const std::function<bool()>& call, int deadlineMs, const
   const ULONGLONG start = GetTickCount64();
   bool cut = false;
   for (;;) {
-    DWORD r = MsgWaitForMultipleObjects(1, &w->done, FALSE, 50, QS_ALLINPUT);
+    HANDLE done = w->done.get();
+    DWORD r = MsgWaitForMultipleObjects(1, &done, FALSE, 50, QS_ALLINPUT);
     if (r == WAIT_OBJECT_0) break;
     if (idle) idle();
     if (!cut && deadlineMs > 0 && GetTickCount64() - start > ULONGLONG(deadlineMs)) {

@@ -15,20 +15,23 @@ namespace {
 
 // A memory canvas of a given size, for painting without flicker.
 struct Canvas {
-  HDC dc = nullptr;
-  HBITMAP bmp = nullptr;
-  HGDIOBJ old = nullptr;
-  Canvas(HDC like, int w, int h) {
-    dc = CreateCompatibleDC(like);
-    bmp = CreateCompatibleBitmap(like, w > 0 ? w : 1, h > 0 ? h : 1);
-    old = SelectObject(dc, bmp);
-  }
-  ~Canvas() {
-    SelectObject(dc, old);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
+  MemoryDc mem;
+  Bitmap bmp;
+  Selected selected;
+  HDC dc;
+  Canvas(HDC like, int w, int h)
+      : mem(CreateCompatibleDC(like)),
+        bmp(CreateCompatibleBitmap(like, w > 0 ? w : 1, h > 0 ? h : 1)),
+        selected(mem.get(), bmp.get()),
+        dc(mem.get()) {}
 };
+
+// Copies a whole picture to a device context at its origin.
+void DrawPicture(HDC dc, int x, int y, const Picture& pic) {
+  MemoryDc mem(CreateCompatibleDC(dc));
+  Selected sel(mem.get(), pic.bmp.get());
+  BitBlt(dc, x, y, pic.w, pic.h, mem.get(), 0, 0, SRCCOPY);
+}
 
 int CALLBACK FontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
   *reinterpret_cast<bool*>(found) = true;
@@ -36,13 +39,12 @@ int CALLBACK FontFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
 }
 
 bool FontExists(const wchar_t* face) {
-  HDC dc = GetDC(nullptr);
+  WindowDc dc(nullptr);
   LOGFONTW lf{};
   lf.lfCharSet = DEFAULT_CHARSET;
   lstrcpynW(lf.lfFaceName, face, LF_FACESIZE);
   bool found = false;
-  EnumFontFamiliesExW(dc, &lf, FontFound, LPARAM(&found), 0);
-  ReleaseDC(nullptr, dc);
+  EnumFontFamiliesExW(dc.get(), &lf, FontFound, LPARAM(&found), 0);
   return found;
 }
 
@@ -81,16 +83,12 @@ const Picture* Gui::FindPicture(const std::string& name) {
   target.bmiHeader.biBitCount = 32;
   target.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bmp = CreateDIBSection(screen, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
-  int lines = bmp ? SetDIBits(screen, bmp, 0, UINT(h), bytes + fh.bfOffBits, info, DIB_RGB_COLORS) : 0;
-  ReleaseDC(nullptr, screen);
-  if (!bmp || lines <= 0) {
-    if (bmp) DeleteObject(bmp);
+  WindowDc screen(nullptr);
+  Bitmap bmp(CreateDIBSection(screen.get(), &target, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bmp || SetDIBits(screen.get(), bmp.get(), 0, UINT(h), bytes + fh.bfOffBits, info, DIB_RGB_COLORS) <= 0)
     return nullptr;
-  }
   GdiFlush();
-  pic.bmp = bmp;
+  pic.bmp = std::move(bmp);
   pic.w = int(w);
   pic.h = int(h);
   pic.px = static_cast<const uint32_t*>(bits);
@@ -102,7 +100,7 @@ HFONT Gui::FontFor(const plat::ControlDef& def) {
   bool bold = (def.flags & plat::kBold) != 0;
   auto key = std::make_pair(points, bold);
   auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  if (it != fonts_.end()) return it->second.get();
   if (fontFace_.empty()) {
     // A Chinese face that is really there; never one that only Windows ships.
     for (const wchar_t* face : {L"Microsoft YaHei", L"WenQuanYi Micro Hei", L"SimSun"})
@@ -118,11 +116,11 @@ HFONT Gui::FontFor(const plat::ControlDef& def) {
     }
   }
   // The layout is in pixels, so is the font: 9 points at 96 dots per inch.
-  HFONT f = CreateFontW(-MulDiv(points, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+  Font& f = fonts_[key];
+  f.reset(CreateFontW(-MulDiv(points, 96, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                         DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str());
-  fonts_[key] = f;
-  return f;
+                        DEFAULT_PITCH | FF_DONTCARE, fontFace_.c_str()));
+  return f.get();
 }
 
 void Gui::PaintParentBackground(HWND h, HDC dc) {
@@ -179,18 +177,11 @@ void Gui::PaintBackground(HWND h, HDC dc) {
     if (seeThrough) {
       PaintParentBackground(h, dc);
     } else {
-      HBRUSH b = CreateSolidBrush(back);
-      FillRect(dc, &rc, b);
-      DeleteObject(b);
+      Brush b(CreateSolidBrush(back));
+      FillRect(dc, &rc, b.get());
     }
   }
-  if (pic) {
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, pic->bmp);
-    BitBlt(dc, 0, 0, pic->w, pic->h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-  }
+  if (pic) DrawPicture(dc, 0, 0, *pic);
 }
 
 void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
@@ -199,7 +190,7 @@ void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
   Canvas cv(dc, rc.right, rc.bottom);
   PaintParentBackground(h, cv.dc);
   std::wstring text = Wide(c.text);
-  HGDIOBJ oldFont = SelectObject(cv.dc, FontFor(c.def));
+  Selected font(cv.dc, FontFor(c.def));
   SetBkMode(cv.dc, TRANSPARENT);
   plat::Colour colour = c.colour == plat::kNoColour ? 0 : c.colour;
   SetTextColor(cv.dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
@@ -234,7 +225,6 @@ void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
       start = nl + 1;
     }
   }
-  SelectObject(cv.dc, oldFont);
   BitBlt(dc, 0, 0, rc.right, rc.bottom, cv.dc, 0, 0, SRCCOPY);
 }
 
@@ -245,7 +235,7 @@ void Gui::PaintPanel(HWND h, HDC dc, const Node& node) {
   GetClientRect(h, &rc);
   if (c.def.kind == Kind::Group) {
     std::wstring text = Wide(c.text);
-    HGDIOBJ oldFont = SelectObject(dc, FontFor(c.def));
+    Selected font(dc, FontFor(c.def));
     SIZE ext{0, 0};
     GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &ext);
     int top = ext.cy > 0 ? ext.cy / 2 : 7;
@@ -257,16 +247,14 @@ void Gui::PaintPanel(HWND h, HDC dc, const Node& node) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, c.colour == plat::kNoColour ? GetSysColor(COLOR_WINDOWTEXT) : c.colour);
     TextOutW(dc, 8, 0, text.c_str(), int(text.size()));
-    SelectObject(dc, oldFont);
   } else if (c.def.kind == Kind::Browser && !(c.browser && c.browser->Live())) {
     // No browser engine: the place shows the address it would show.
     FrameRect(dc, &rc, GetSysColorBrush(COLOR_BTNSHADOW));
     std::wstring text = Wide(c.text.empty() ? std::string("about:blank") : c.text);
-    HGDIOBJ oldFont = SelectObject(dc, FontFor(c.def));
+    Selected font(dc, FontFor(c.def));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_GRAYTEXT));
     DrawTextW(dc, text.c_str(), int(text.size()), &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    SelectObject(dc, oldFont);
   }
 }
 
@@ -279,13 +267,7 @@ void Gui::DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c) {
   if (dis.itemState & ODS_SELECTED) pic = FindPicture(c.def.downPicture);
   if (!pic && c.hover && !(dis.itemState & ODS_DISABLED)) pic = FindPicture(c.def.hoverPicture);
   if (!pic) pic = FindPicture(c.picture);
-  if (pic) {
-    HDC mem = CreateCompatibleDC(dis.hDC);
-    HGDIOBJ old = SelectObject(mem, pic->bmp);
-    BitBlt(cv.dc, 0, 0, pic->w, pic->h, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteDC(mem);
-  }
+  if (pic) DrawPicture(cv.dc, 0, 0, *pic);
   BitBlt(dis.hDC, rc.left, rc.top, w, h, cv.dc, 0, 0, SRCCOPY);
 }
 
@@ -293,17 +275,13 @@ HBRUSH Gui::BackBrushFor(Control& c, HDC dc) {
   // The control's share of what its parent paints, as a brush aligned with the control.
   RECT rc;
   GetClientRect(c.hwnd, &rc);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1);
-  HDC mem = CreateCompatibleDC(dc);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  PaintParentBackground(c.hwnd, mem);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  if (c.backBrush) DeleteObject(c.backBrush);
-  c.backBrush = CreatePatternBrush(bmp);
-  DeleteObject(bmp);
+  {
+    Canvas cv(dc, rc.right, rc.bottom);
+    PaintParentBackground(c.hwnd, cv.dc);
+    c.backBrush.reset(CreatePatternBrush(cv.bmp.get()));  // the brush keeps its own copy
+  }
   SetBrushOrgEx(dc, 0, 0, nullptr);
-  return c.backBrush;
+  return c.backBrush.get();
 }
 
 HICON Gui::AppIcon(int size) {
@@ -322,7 +300,7 @@ HICON Gui::IconFromPicture(const std::string& name, int /*size*/) {
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!colour) return nullptr;
   auto* out = static_cast<uint32_t*>(bits);
   int stride = ((pic->w + 15) / 16) * 2;  // bytes per row of a monochrome bitmap
@@ -337,15 +315,12 @@ HICON Gui::IconFromPicture(const std::string& name, int /*size*/) {
         out[size_t(y) * size_t(pic->w) + size_t(x)] = 0xFF000000u | p;
       }
     }
-  HBITMAP maskBmp = CreateBitmap(pic->w, pic->h, 1, 1, mask.data());
+  Bitmap maskBmp(CreateBitmap(pic->w, pic->h, 1, 1, mask.data()));
   ICONINFO ii{};
   ii.fIcon = TRUE;
-  ii.hbmColor = colour;
-  ii.hbmMask = maskBmp;
-  HICON icon = CreateIconIndirect(&ii);
-  DeleteObject(colour);
-  DeleteObject(maskBmp);
-  return icon;
+  ii.hbmColor = colour.get();
+  ii.hbmMask = maskBmp.get();
+  return CreateIconIndirect(&ii);  // copies both bitmaps
 }
 
 bool Gui::SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) {
@@ -388,13 +363,10 @@ bool Gui::SetWindowShape(const std::string& win, const std::string& picture, pla
   data->rdh.nRgnSize = DWORD(rects.size() * sizeof(RECT));
   data->rdh.rcBound = RECT{dx, dy, pic->w + dx, pic->h + dy};
   if (!rects.empty()) std::memcpy(data->Buffer, rects.data(), rects.size() * sizeof(RECT));
-  HRGN rgn = ExtCreateRegion(nullptr, DWORD(buf.size()), data);
-  if (!rgn) return false;
-  if (!SetWindowRgn(w.hwnd, rgn, TRUE)) {
-    DeleteObject(rgn);
-    return false;
-  }
-  return true;  // the system owns the region now
+  Region rgn(ExtCreateRegion(nullptr, DWORD(buf.size()), data));
+  if (!rgn || !SetWindowRgn(w.hwnd, rgn.get(), TRUE)) return false;
+  rgn.release();  // the system owns the region now
+  return true;
 }
 
 bool Gui::SetWindowIconBytes(const std::string& win, const std::string& ico) {
@@ -422,17 +394,16 @@ bool Gui::SetWindowIconBytes(const std::string& win, const std::string& ico) {
     auto* bytes = reinterpret_cast<PBYTE>(const_cast<char*>(ico.data() + offset));
     return CreateIconFromResourceEx(bytes, DWORD(size), TRUE, 0x00030000, want, want, LR_DEFAULTCOLOR);
   };
-  HICON big = pick(GetSystemMetrics(SM_CXICON));
-  HICON small = pick(GetSystemMetrics(SM_CXSMICON));
+  Icon big(pick(GetSystemMetrics(SM_CXICON)));
+  Icon small(pick(GetSystemMetrics(SM_CXSMICON)));
   if (!big && !small) return false;
-  if (!big) big = CopyIcon(small);
-  if (!small) small = CopyIcon(big);
-  SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(big));
-  SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(small));
-  if (w.bigIcon) DestroyIcon(w.bigIcon);
-  if (w.smallIcon) DestroyIcon(w.smallIcon);
-  w.bigIcon = big;
-  w.smallIcon = small;
+  if (!big) big.reset(CopyIcon(small.get()));
+  if (!small) small.reset(CopyIcon(big.get()));
+  SendMessageW(w.hwnd, WM_SETICON, ICON_BIG, LPARAM(big.get()));
+  SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(small.get()));
+  // The window no longer shows the old ones: they can go.
+  w.bigIcon = std::move(big);
+  w.smallIcon = std::move(small);
   return true;
 }
 

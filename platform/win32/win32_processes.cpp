@@ -4,17 +4,18 @@
 
 #include <tlhelp32.h>
 
+#include "platform/win32/win32_handles.h"
 #include "platform/win32/win32_names.h"
 
 namespace win32 {
 
 bool Processes::Snapshot(std::vector<plat::ProcessEntry>& out) {
   out.clear();
-  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-  if (snap == INVALID_HANDLE_VALUE || snap == nullptr) return false;
+  Kernel snap(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  if (!snap) return false;
   PROCESSENTRY32W pe{};
   pe.dwSize = sizeof pe;
-  for (BOOL ok = Process32FirstW(snap, &pe); ok; ok = Process32NextW(snap, &pe)) {
+  for (BOOL ok = Process32FirstW(snap.get(), &pe); ok; ok = Process32NextW(snap.get(), &pe)) {
     plat::ProcessEntry e;
     e.size = pe.dwSize;
     e.usage = pe.cntUsage;
@@ -33,7 +34,6 @@ bool Processes::Snapshot(std::vector<plat::ProcessEntry>& out) {
     out.push_back(std::move(e));
     pe.dwSize = sizeof pe;
   }
-  ::CloseHandle(snap);
   return true;
 }
 

@@ -22,7 +22,9 @@ int MenuIndex(const std::vector<std::string>& items, int item) {
 
 bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) {
   Window& w = W(win);
-  HICON icon = IconFromPicture(iconPicture, 0);
+  Icon made(IconFromPicture(iconPicture, 0));
+  HICON icon = made.get();
+  // Shared icons of the system or the program's resources are never destroyed.
   if (!icon) icon = AppIcon(GetSystemMetrics(SM_CXSMICON));
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   NOTIFYICONDATAW nid{};
@@ -35,8 +37,9 @@ bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const 
   w.trayTip = Wide(tip);
   lstrcpynW(nid.szTip, w.trayTip.c_str(), int(std::size(nid.szTip)));
   bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
-  if (w.trayIcon && w.trayIcon != icon) DestroyIcon(w.trayIcon);
+  // The old icon goes once the shell shows the new one.
   w.trayIcon = icon;
+  w.trayIconMade = std::move(made);
   if (ok) w.trayShown = true;
   return ok;
 }
@@ -61,28 +64,25 @@ void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notify
   Window& w = W(win);
   auto it = w.menus.find(menu);
   if (it == w.menus.end()) FatalError(kFaultProgram, "窗口 " + win + " 中没有菜单：" + menu);
-  HMENU popup = CreatePopupMenu();
+  Menu popup(CreatePopupMenu());
   int id = 0, real = 0;
   for (const auto& caption : it->second) {
     if (caption.empty()) {
-      AppendMenuW(popup, MF_SEPARATOR, 0, nullptr);
+      AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
     } else {
-      AppendMenuW(popup, MF_STRING, UINT_PTR(++id), Wide(caption).c_str());
+      AppendMenuW(popup.get(), MF_STRING, UINT_PTR(++id), Wide(caption).c_str());
       ++real;
     }
   }
-  if (real == 0) {
-    DestroyMenu(popup);
-    return;
-  }
+  if (real == 0) return;
   HWND owner = w.hwnd;
   POINT pt;
   GetCursorPos(&pt);
   // A notification-area menu closes when the user clicks elsewhere only if its window is in front.
   if (notifyArea) SetForegroundWindow(owner);
-  int chosen = int(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, pt.x, pt.y, 0, owner, nullptr));
+  int chosen = int(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, pt.x, pt.y, 0, owner, nullptr));
   if (notifyArea) PostMessageW(owner, WM_NULL, 0, 0);
-  DestroyMenu(popup);
+  popup.reset();
   if (chosen > 0 && Find(win)) RaiseNamed(plat::EventKind::MenuItem, win, menu, 0, 0, 0, chosen);
 }
 

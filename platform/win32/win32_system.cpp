@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/win32/win32_gbk.h"
+#include "platform/win32/win32_handles.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -63,10 +64,9 @@ bool AnsiPath(const std::string& gbkPath, bool forWriting, std::string& out) {
   if (toAnsi(wide, out)) return true;
   if (!FileExists(wide)) {
     if (!forWriting) return false;
-    HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
+    Kernel h(CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                         FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!h) return false;
   }
   wchar_t shortName[MAX_PATH * 2];
   DWORD n = GetShortPathNameW(wide.c_str(), shortName, DWORD(std::size(shortName)));
@@ -215,38 +215,36 @@ bool System::FindFile(const std::string& path) {
 }
 
 bool System::ReadWholeFile(const std::string& path, std::string& bytes) {
-  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  Kernel h(CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h) return false;
   LARGE_INTEGER size;
-  bool ok = GetFileSizeEx(h, &size) && size.QuadPart < (int64_t(1) << 31);
+  bool ok = GetFileSizeEx(h.get(), &size) && size.QuadPart < (int64_t(1) << 31);
   std::string data;
   if (ok) {
     data.resize(size_t(size.QuadPart));
     DWORD got = 0;
     size_t at = 0;
     while (ok && at < data.size()) {
-      ok = ReadFile(h, data.data() + at, DWORD(data.size() - at), &got, nullptr) && got > 0;
+      ok = ReadFile(h.get(), data.data() + at, DWORD(data.size() - at), &got, nullptr) && got > 0;
       at += got;
     }
   }
-  CloseHandle(h);
   if (ok) bytes = std::move(data);
   return ok;
 }
 
 bool System::WriteWholeFile(const std::string& path, const std::string& bytes) {
-  HANDLE h = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
+  Kernel h(CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                       FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!h) return false;
   bool ok = true;
   size_t at = 0;
   while (ok && at < bytes.size()) {
     DWORD put = 0;
-    ok = WriteFile(h, bytes.data() + at, DWORD(bytes.size() - at), &put, nullptr) && put > 0;
+    ok = WriteFile(h.get(), bytes.data() + at, DWORD(bytes.size() - at), &put, nullptr) && put > 0;
     at += put;
   }
-  CloseHandle(h);
   return ok;
 }
 
@@ -270,9 +268,10 @@ int64_t System::NowMicros() {
 }
 
 bool System::TimerCycle(int64_t due100ns) {
-  HANDLE timer = CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS);
-  if (!timer) timer = CreateWaitableTimerW(nullptr, FALSE, nullptr);
-  if (!timer) return false;
+  Kernel owner(CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS));
+  if (!owner) owner.reset(CreateWaitableTimerW(nullptr, FALSE, nullptr));
+  if (!owner) return false;
+  HANDLE timer = owner.get();
   LARGE_INTEGER due;
   due.QuadPart = due100ns;
   bool ok = SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE) != FALSE;
@@ -284,7 +283,6 @@ bool System::TimerCycle(int64_t due100ns) {
     else
       ok = false;
   }
-  CloseHandle(timer);
   return ok;
 }
 
@@ -309,19 +307,15 @@ bool System::StartThread(std::function<void()> body) {
   LeaveCriticalSection(&pool.lock);
   if (spare) {
     auto* idle = new std::function<void()>([] {});
-    if (HANDLE h = CreateThread(nullptr, 0, ThreadMain, idle, 0, nullptr))
-      CloseHandle(h);
-    else
-      delete idle;
+    if (!Kernel(CreateThread(nullptr, 0, ThreadMain, idle, 0, nullptr))) delete idle;
   }
   auto* param = new std::function<void()>(std::move(body));
   DWORD id = 0;
-  HANDLE h = CreateThread(nullptr, 0, ThreadMain, param, 0, &id);
-  if (!h) {
+  // The thread runs on by itself: its handle is not needed.
+  if (!Kernel(CreateThread(nullptr, 0, ThreadMain, param, 0, &id))) {
     delete param;
     return false;
   }
-  CloseHandle(h);  // the thread runs on by itself
   return true;
 }
 

@@ -20,10 +20,17 @@ class OnlineEnv {
 
   // "127.0.0.1:port"
   virtual std::string PeerHost() = 0;
-  // No failures, no canned replies, an empty log.
+  // No failures, no canned replies, no delays, an empty log.
   virtual void PeerReset() = 0;
-  virtual void PeerFail(const std::string& path, const std::string& mode) = 0;
-  virtual void PeerCanned(const std::string& path, int status, const std::string& body) = 0;
+  // key: an endpoint name ("usage", "version", "dual", "login", "download", "upload",
+  // "clear"), a path, or "*".
+  virtual void PeerFail(const std::string& key, const std::string& mode) = 0;
+  virtual void PeerCanned(const std::string& key, int status, const std::string& body) = 0;
+  virtual void PeerDelay(const std::string& key, int ms) = 0;
+  // A passport user (id as "user@domain"); kept until the end of the test.
+  virtual void PeerUser(const std::string& id, const std::string& password) = 0;
+  // The scheme text the peer stores for an account, "" when none.
+  virtual std::string PeerScheme(const std::string& uid) = 0;
   virtual void PeerDate(const std::string& date) = 0;
   virtual std::vector<peer::LoggedRequest> PeerLog() = 0;
 

@@ -146,6 +146,41 @@ std::string Md5LowerHex(const std::string& bytes) {
 
 std::string CheckValue(const std::string& text, const std::string& suffix) { return Md5LowerHex(text + suffix); }
 
+namespace {
+
+// Names are compared decoded and without blanks; values stay as sent.
+std::string Param(const std::vector<std::pair<std::string, std::string>>& params, const std::string& name) {
+  for (const auto& [n, v] : params)
+    if (Trim(PercentDecode(n)) == name) return v;
+  return "";
+}
+
+template <typename Map>
+auto Lookup(const Map& m, const std::string& endpoint, const std::string& path) {
+  auto it = endpoint.empty() ? m.end() : m.find(endpoint);
+  if (it == m.end()) it = m.find(path);
+  if (it == m.end()) it = m.find("*");
+  return it;
+}
+
+}  // namespace
+
+std::string EndpointOf(const std::string& path, const std::string& query) {
+  auto params = RawParams(query);
+  if (path == kUsagePath) return "usage";
+  if (path == kVersionPath) {
+    std::string type = Param(params, "RequestType");
+    return type == "4" ? "version" : type == "3" ? "dual" : "";
+  }
+  if (path == kLoginPath) return "login";
+  if (path == kDeployPath) {
+    std::string type = Param(params, "type");
+    return type == "1" ? "download" : type == "0" ? "upload" : "";
+  }
+  if (path == kLogoutPath) return "clear";
+  return "";
+}
+
 struct Peer::Impl {
   class Server : public httplib::Server {
    public:
@@ -183,6 +218,7 @@ struct Peer::Impl {
     s.failures.clear();
     s.users.clear();
     s.canned.clear();
+    s.delays.clear();
     s.latestVersion = fresh.latestVersion;
     s.dualInstance = fresh.dualInstance;
     s.checkSuffix = fresh.checkSuffix;
@@ -200,6 +236,9 @@ struct Peer::Impl {
       } else if (kind == "user") {
         words >> a >> b;
         s.users[a] = b;
+      } else if (kind == "userhex") {
+        words >> a >> b;
+        s.users[FromHex(a)] = FromHex(b);
       } else if (kind == "version") {
         s.latestVersion = rest;
       } else if (kind == "dual") {
@@ -208,6 +247,9 @@ struct Peer::Impl {
         s.checkSuffix = rest;
       } else if (kind == "date") {
         s.date = rest;
+      } else if (kind == "delay") {
+        words >> a >> b;
+        s.delays[a] = std::atoi(b.c_str());
       } else if (kind == "canned") {
         words >> a >> b >> c;
         Canned k;
@@ -216,6 +258,27 @@ struct Peer::Impl {
         s.canned[a] = k;
       }
     }
+  }
+
+  // With a state folder the scheme store is kept in "schemes.txt" too: one line per
+  // account, the uid in hex, a blank, the stored text. Called under the peer's lock.
+  void SaveSchemes() {
+    if (peer.stateDir_.empty()) return;
+    static const char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (const auto& [uid, value] : peer.state_.schemes) {
+      for (unsigned char b : uid) {
+        text += kHex[b >> 4];
+        text += kHex[b & 15];
+      }
+      text += " " + value + "\n";
+    }
+    std::string tmp = peer.stateDir_ + "/schemes.txt.tmp";
+    {
+      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+      out << text;
+    }
+    std::rename(tmp.c_str(), (peer.stateDir_ + "/schemes.txt").c_str());
   }
 
   void Log(TapStream& strm, Failure f) {
@@ -240,17 +303,25 @@ struct Peer::Impl {
     std::string target = req.target;
     std::string path = target.substr(0, target.find('?'));
     std::string query = target.find('?') == std::string::npos ? "" : target.substr(target.find('?') + 1);
+    std::string endpoint = EndpointOf(path, query);
     Failure f = Failure::None;
+    int delayMs = 0;
     PeerState s;
     {
       std::lock_guard<std::mutex> lock(peer.mu_);
       ReloadControl();
-      auto it = peer.state_.failures.find(path);
-      if (it == peer.state_.failures.end()) it = peer.state_.failures.find("*");
+      auto it = Lookup(peer.state_.failures, endpoint, path);
       if (it != peer.state_.failures.end()) f = it->second;
+      auto d = Lookup(peer.state_.delays, endpoint, path);
+      if (d != peer.state_.delays.end()) delayMs = d->second;
       s = peer.state_;
     }
     if (strm) Log(*strm, f);
+    // A delayed answer still comes when the client gave up meanwhile; it only stops
+    // early when the peer stops.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    while (!stopping && std::chrono::steady_clock::now() < until)
+      std::this_thread::sleep_for(std::chrono::milliseconds(std::min(delayMs, 10)));
     switch (f) {
       case Failure::Refuse:
         if (strm) strm->takenOver = true;
@@ -293,24 +364,17 @@ struct Peer::Impl {
       default:
         break;
     }
-    Route(path, query, req, res, s);
+    Route(endpoint, path, query, req, res, s);
   }
 
-  static std::string Param(const std::vector<std::pair<std::string, std::string>>& params, const std::string& name) {
-    // Names are compared decoded and without blanks; values stay as sent.
-    for (const auto& [n, v] : params)
-      if (Trim(PercentDecode(n)) == name) return v;
-    return "";
-  }
-
-  void Route(const std::string& path, const std::string& query, const httplib::Request& req, httplib::Response& res,
-             const PeerState& s) {
+  void Route(const std::string& endpoint, const std::string& path, const std::string& query,
+             const httplib::Request& req, httplib::Response& res, const PeerState& s) {
     auto params = RawParams(query);
     auto text = [&](int status, const std::string& body) {
       res.status = status;
       res.set_content(body, "text/plain");
     };
-    if (auto it = s.canned.find(path); it != s.canned.end()) {
+    if (auto it = Lookup(s.canned, endpoint, path); it != s.canned.end()) {
       res.status = it->second.status;
       for (const auto& [n, v] : it->second.headers) res.set_header(n, v);
       res.set_content(it->second.body, "text/html");
@@ -347,7 +411,7 @@ struct Peer::Impl {
         text(200, "error: wrong account or password");
       }
     } else if (path == kDeployPath) {
-      std::string uid = Param(params, "uid"), chk = Param(params, "chk"), type = Param(params, "type");
+      std::string uid = PercentDecode(Param(params, "uid")), chk = Param(params, "chk"), type = Param(params, "type");
       if (type == "1") {
         if (chk != CheckValue(uid, s.checkSuffix)) return text(403, "check failed");
         std::lock_guard<std::mutex> lock(peer.mu_);
@@ -358,15 +422,17 @@ struct Peer::Impl {
         if (chk != CheckValue(uid + value, s.checkSuffix)) return text(403, "check failed");
         std::lock_guard<std::mutex> lock(peer.mu_);
         peer.state_.schemes[uid] = value;
+        SaveSchemes();
         text(200, "ok");
       } else {
         text(400, "bad type");
       }
     } else if (path == kLogoutPath) {
-      std::string uid = Param(params, "uid");
+      std::string uid = PercentDecode(Param(params, "uid"));
       if (Param(params, "chk") != CheckValue(uid, s.checkSuffix)) return text(403, "check failed");
       std::lock_guard<std::mutex> lock(peer.mu_);
       peer.state_.schemes.erase(uid);
+      SaveSchemes();
       text(200, "ok");
     } else if (path == "/peer/bytes") {
       size_t n = std::strtoull(Param(params, "n").c_str(), nullptr, 10);
@@ -429,6 +495,7 @@ void Peer::Reset() {
   std::lock_guard<std::mutex> lock(mu_);
   state_.failures.clear();
   state_.canned.clear();
+  state_.delays.clear();
   log_.clear();
 }
 

@@ -40,15 +40,23 @@ struct Canned {
   std::vector<std::pair<std::string, std::string>> headers;
 };
 
-// The services' state. With a state folder, "control.txt" there is read before every
-// request (lines: "fail <path|*> <mode>", "user <id> <password>", "version <text>",
-// "dual <text>", "suffix <text>", "date <text>", "canned <path> <status> <hex body>"), and
-// every request is appended to "requests.log".
+// The maker's operations by name, as scripts address them: "usage", "version", "dual",
+// "login", "download", "upload", "clear". "" for any other request.
+std::string EndpointOf(const std::string& path, const std::string& query);
+
+// The services' state. Failures, canned replies and delays are looked up by the
+// request's endpoint name, then by its path, then under "*". With a state folder,
+// "control.txt" there is read before every request (lines: "fail <key> <mode>",
+// "canned <key> <status> <hex body>", "delay <key> <ms>", "user <id> <password>", "userhex <hex id> <hex password>",
+// "version <text>", "dual <text>", "suffix <text>", "date <text>"), every request is
+// appended to "requests.log", and the scheme store is written to "schemes.txt" (a line
+// per account: the uid in hex, a blank, the stored text) whenever it changes.
 struct PeerState {
-  std::map<std::string, Failure> failures;        // by path; "*" = every path
-  std::map<std::string, std::string> users;       // userid -> password
-  std::map<std::string, std::string> schemes;     // uid as sent -> encoded scheme text as sent
-  std::map<std::string, Canned> canned;           // by path
+  std::map<std::string, Failure> failures;        // by endpoint, path or "*"
+  std::map<std::string, std::string> users;       // userid (decoded) -> password
+  std::map<std::string, std::string> schemes;     // uid (decoded) -> encoded scheme text as sent
+  std::map<std::string, Canned> canned;           // by endpoint, path or "*"
+  std::map<std::string, int> delays;              // ms before answering, by endpoint, path or "*"
   std::vector<std::string> macs;                  // usage reports received
   std::string latestVersion = "2.0.0.1";
   std::string dualInstance = "1";
@@ -81,11 +89,16 @@ class Peer {
   void AddUser(const std::string& id, const std::string& password) {
     With([&](PeerState& s) { s.users[id] = password; });
   }
-  void SetCanned(const std::string& path, Canned c) {
-    With([&](PeerState& s) { s.canned[path] = std::move(c); });
+  void SetCanned(const std::string& key, Canned c) {
+    With([&](PeerState& s) { s.canned[key] = std::move(c); });
   }
+  void Delay(const std::string& key, int ms) {
+    With([&](PeerState& s) { s.delays[key] = ms; });
+  }
+  // The stored scheme text of an account (the uid decoded), "" when none.
   std::string Scheme(const std::string& uid);
-  // Back to no failures and an empty log (users, schemes and values stay).
+  // Back to no failures, canned replies or delays and an empty log (users, schemes and
+  // values stay).
   void Reset();
 
   std::vector<LoggedRequest> Requests();
@@ -103,7 +116,8 @@ class Peer {
   friend struct Impl;
 };
 
-// The check value: lower-case MD5 hex of the text with the suffix appended.
+// The check value: lower-case MD5 hex of the text with the suffix appended. The service
+// checks it over the decoded uid (followed, on upload, by the value exactly as sent).
 std::string CheckValue(const std::string& text, const std::string& suffix);
 std::string Md5LowerHex(const std::string& bytes);
 

@@ -17,12 +17,12 @@ void SimOnlineEnv::PeerReset() {
   SharedPeer().With([](peer::PeerState& s) { s.date.clear(); });
 }
 
-void SimOnlineEnv::PeerFail(const std::string& path, const std::string& mode) {
-  SharedPeer().Fail(path, peer::FailureByName(mode));
+void SimOnlineEnv::PeerFail(const std::string& key, const std::string& mode) {
+  SharedPeer().Fail(key, peer::FailureByName(mode));
 }
 
-void SimOnlineEnv::PeerCanned(const std::string& path, int status, const std::string& body) {
-  SharedPeer().SetCanned(path, peer::Canned{status, body, {}});
+void SimOnlineEnv::PeerCanned(const std::string& key, int status, const std::string& body) {
+  SharedPeer().SetCanned(key, peer::Canned{status, body, {}});
 }
 
 void SimOnlineEnv::PeerDate(const std::string& date) {

@@ -13,8 +13,11 @@ class SimOnlineEnv : public OnlineEnv {
   bool Simulated() override { return true; }
   std::string PeerHost() override { return SharedPeer().HostPort(); }
   void PeerReset() override;
-  void PeerFail(const std::string& path, const std::string& mode) override;
-  void PeerCanned(const std::string& path, int status, const std::string& body) override;
+  void PeerFail(const std::string& key, const std::string& mode) override;
+  void PeerCanned(const std::string& key, int status, const std::string& body) override;
+  void PeerDelay(const std::string& key, int ms) override { SharedPeer().Delay(key, ms); }
+  void PeerUser(const std::string& id, const std::string& password) override { SharedPeer().AddUser(id, password); }
+  std::string PeerScheme(const std::string& uid) override { return SharedPeer().Scheme(uid); }
   void PeerDate(const std::string& date) override;
   std::vector<peer::LoggedRequest> PeerLog() override { return SharedPeer().Requests(); }
   void ExpectSilence() override { world.net.wait.realGraceMs = 20; }

@@ -33,6 +33,16 @@ Services& Shared() {
   return *s;
 }
 
+std::string Hex(const std::string& bytes) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string hex;
+  for (unsigned char b : bytes) {
+    hex += kHex[b >> 4];
+    hex += kHex[b & 15];
+  }
+  return hex;
+}
+
 class Win32OnlineEnv : public OnlineEnv {
  public:
   Win32OnlineEnv() : state_(Env("ZELQA_PEER_STATE")), host_("127.0.0.1:" + Env("ZELQA_PEER_PORT")) {
@@ -57,19 +67,34 @@ class Win32OnlineEnv : public OnlineEnv {
     WriteControl();
     sys_.WriteWholeFile(state_ + "\\requests.log", "");
   }
-  void PeerFail(const std::string& path, const std::string& mode) override {
-    control_["fail " + path] = mode;
+  void PeerFail(const std::string& key, const std::string& mode) override {
+    control_["fail " + key] = mode;
     WriteControl();
   }
-  void PeerCanned(const std::string& path, int status, const std::string& body) override {
-    static const char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : body) {
-      hex += kHex[b >> 4];
-      hex += kHex[b & 15];
-    }
-    control_["canned " + path] = std::to_string(status) + " " + hex;
+  void PeerCanned(const std::string& key, int status, const std::string& body) override {
+    control_["canned " + key] = std::to_string(status) + " " + Hex(body);
     WriteControl();
+  }
+  void PeerDelay(const std::string& key, int ms) override {
+    control_["delay " + key] = std::to_string(ms);
+    WriteControl();
+  }
+  void PeerUser(const std::string& id, const std::string& password) override {
+    users_[id] = password;
+    WriteControl();
+  }
+  std::string PeerScheme(const std::string& uid) override {
+    std::string text;
+    sys_.ReadWholeFile(state_ + "\\schemes.txt", text);
+    const std::string hex = Hex(uid);
+    size_t at = 0;
+    while (at < text.size()) {
+      size_t end = text.find('\n', at);
+      std::string line = text.substr(at, end - at);
+      at = end == std::string::npos ? text.size() : end + 1;
+      if (line.compare(0, hex.size() + 1, hex + " ") == 0) return line.substr(hex.size() + 1);
+    }
+    return "";
   }
   void PeerDate(const std::string& date) override {
     control_["date"] = date;
@@ -104,11 +129,12 @@ class Win32OnlineEnv : public OnlineEnv {
   void WriteControl() {
     std::string text;
     for (const auto& [key, value] : control_) text += key + " " + value + "\n";
+    for (const auto& [id, password] : users_) text += "userhex " + Hex(id) + " " + Hex(password) + "\n";
     sys_.WriteWholeFile(state_ + "\\control.txt", text);
   }
 
   std::string state_, host_;
-  std::map<std::string, std::string> control_;
+  std::map<std::string, std::string> control_, users_;
   PumpingGui gui_;
   FileSystem sys_;
   plat::Platform platform_;

@@ -1,0 +1,177 @@
+// The maker's seven operations as the program sends them, on the backend under test,
+// against the stand-in peer: exact request targets, the reply forms, and the peer's
+// default service logic.
+#include <functional>
+
+#include "frame/program.h"
+#include "base/ascii.h"
+#include "frame/entry.h"
+#include "online/maker_services.h"
+#include "online/md5.h"
+#include "online/text_codec.h"
+#include "online/web_client.h"
+#include "tests/online/online_env.h"
+
+namespace {
+
+std::string Md5Lower(const std::string& s) { return AsciiLower(Md5Hex(s)); }
+
+class MakerServices : public OnlineTest {
+ protected:
+  void SetUp() override {
+    OnlineTest::SetUp();
+    prog().settings.toolsHost = env->PeerHost();
+    prog().settings.passportHost = env->PeerHost();
+    prog().online.theWebClient = std::make_unique<WebClient>(NewWebClient(prog()));
+    prog().online.theTextCodec = std::make_unique<TextCodec>(prog().platform.text);
+  }
+  void TearDown() override {
+    prog().online.theWebClient.reset();
+    prog().online.theTextCodec.reset();
+    OnlineTest::TearDown();
+  }
+  std::string Chk(const std::string& text) { return Md5Lower(text + prog().settings.checkSuffix); }
+  std::string LastTarget() {
+    auto log = env->PeerLog();
+    return log.empty() ? "(nothing sent)" : log.back().target;
+  }
+};
+
+// "&", "#" and a blank, then 東 (96 7C: its trail byte is "|"), at-sign, domain.
+const std::string kOddName = "a&b #c\x96\x7C@zelqa.com";
+const std::string kOddNameSent = "a%26b%20%23c%96%7C@zelqa.com";
+
+TEST_F(MakerServices, EveryEndpointsTargetAsSent) {
+  const std::string file = "[s 1]\r\nk=a&b\r\n";
+  const std::string fileSent = "%5Bs%201%5D%0D%0Ak%3Da%26b%0D%0A";
+  const std::string pw = Md5Lower("p w\xB6\xAB");
+  struct Case {
+    const char* what;
+    std::function<ServiceReply()> send;
+    std::string target;
+  } cases[] = {
+      {"usage", [&] { return PostUsageReport(prog(), "00AABBCCDDEE"); },
+       "/tools/kivora/qrn/web/kivora.php?SoftwareID=147&macAdd=00AABBCCDDEE"},
+      {"usage without an address", [&] { return PostUsageReport(prog(), ""); },
+       "/tools/kivora/qrn/web/kivora.php?SoftwareID=147&macAdd="},
+      // The blank after the question mark is part of the address; it goes out escaped.
+      {"version", [&] { return RequestLatestVersion(prog()); },
+       "/tools/kivora/qrn/web/check_version.php?%20SoftwareID=147&RequestType=4"},
+      {"dual", [&] { return RequestDualInstanceSwitch(prog()); },
+       "/tools/kivora/qrn/web/check_version.php?SoftwareID=147&RequestType=3"},
+      {"login, plain name", [&] { return PostPassportLogin(prog(), "player.one_2-x@zelqa.com", "p w\xB6\xAB"); },
+       "/sso/login.jsp?userid=player.one_2-x%40zelqa.com&password=" + pw +
+           "&appid=1029&persistentcookie=0&pwdtype=1"},
+      {"login, odd name", [&] { return PostPassportLogin(prog(), kOddName, "p w\xB6\xAB"); },
+       "/sso/login.jsp?userid=a%26b%20%23c%96%7C%40zelqa.com&password=" + pw +
+           "&appid=1029&persistentcookie=0&pwdtype=1"},
+      // Only the first two pieces at the at-signs; a missing domain is empty.
+      {"login, two at-signs", [&] { return PostPassportLogin(prog(), "u@d@e", ""); },
+       "/sso/login.jsp?userid=u%40d&password=" + Md5Lower("") + "&appid=1029&persistentcookie=0&pwdtype=1"},
+      {"login, no at-sign", [&] { return PostPassportLogin(prog(), "u", "x"); },
+       "/sso/login.jsp?userid=u%40&password=" + Md5Lower("x") + "&appid=1029&persistentcookie=0&pwdtype=1"},
+      {"download, plain name", [&] { return RequestSchemeDownload(prog(), "player@zelqa.com"); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=player@zelqa.com&chk=" + Chk("player@zelqa.com")},
+      {"download, odd name", [&] { return RequestSchemeDownload(prog(), kOddName); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=" + kOddNameSent + "&chk=" + Chk(kOddName)},
+      {"upload, odd name", [&] { return PostSchemeUpload(prog(), kOddName, file); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=" + kOddNameSent + "&value=" + fileSent +
+           "&chk=" + Chk(kOddName + fileSent)},
+      // The file's text ends at its first 0x1A byte.
+      {"upload, text cut", [&] { return PostSchemeUpload(prog(), "p@q", file + "\x1A[x]"); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=p@q&value=" + fileSent + "&chk=" +
+           Chk("p@q" + fileSent)},
+      {"clear, odd name", [&] { return PostClearSchemes(prog(), kOddName); },
+       "/tools/kivora/qrn/web/user_logout.php?sid=1&uid=" + kOddNameSent + "&chk=" + Chk(kOddName)},
+  };
+  for (const auto& c : cases) {
+    env->PeerReset();
+    c.send();
+    EXPECT_EQ(LastTarget(), c.target) << c.what;
+    EXPECT_EQ(env->PeerLog().size(), 1u) << c.what;
+  }
+}
+
+TEST_F(MakerServices, ReplyForms) {
+  // Scripted per endpoint: the version and the dual-instance switch share a path.
+  env->PeerCanned("version", 200, "1.0\r\n");
+  env->PeerCanned("dual", 503, "busy");
+  ServiceReply v = RequestLatestVersion(prog());
+  EXPECT_TRUE(v.Ok());
+  EXPECT_EQ(v.body, "1.0\r\n");
+  ServiceReply d = RequestDualInstanceSwitch(prog());
+  EXPECT_TRUE(d.answered);
+  EXPECT_FALSE(d.Ok());
+  EXPECT_EQ(d.status, 503);
+  EXPECT_EQ(d.body, "busy");
+
+  env->PeerReset();
+  env->PeerFail("download", "error-page");
+  ServiceReply e = RequestSchemeDownload(prog(), "p@q");
+  EXPECT_EQ(e.status, 500);
+  EXPECT_FALSE(e.Ok());
+  EXPECT_NE(e.body.find("Internal Server Error"), std::string::npos);
+
+  for (const char* mode : {"refuse", "close-mid-body"}) {
+    env->PeerReset();
+    env->PeerFail("clear", mode);
+    ServiceReply r = PostClearSchemes(prog(), "p@q");
+    EXPECT_FALSE(r.answered) << mode;
+    EXPECT_EQ(r.body, "") << mode;
+  }
+
+  // Nobody listening.
+  prog().settings.toolsHost = "127.0.0.1:1";
+  ServiceReply none = PostUsageReport(prog(), "");
+  EXPECT_FALSE(none.answered);
+  EXPECT_EQ(none.status, 0);
+}
+
+TEST_F(MakerServices, ARequestRunFromAHandlerDuringADelayedReplyKeepsBothReplies) {
+  env->ExpectSilence();
+  env->PeerDelay("version", 150);
+  env->PeerCanned("version", 200, "9.9");
+  env->PeerCanned("dual", 404, "0");
+  ServiceReply inner;
+  int pumpsBefore = env->PumpCount();
+  env->AtNextPump([&] { inner = RequestDualInstanceSwitch(prog()); });
+  ServiceReply outer = RequestLatestVersion(prog());
+  EXPECT_GT(env->PumpCount(), pumpsBefore);
+  EXPECT_EQ(inner.status, 404);
+  EXPECT_EQ(inner.body, "0");
+  EXPECT_EQ(outer.status, 200);
+  EXPECT_EQ(outer.body, "9.9");
+}
+
+TEST_F(MakerServices, DefaultServiceLogic) {
+  env->PeerUser(kOddName, "secret");
+  EXPECT_EQ(PostPassportLogin(prog(), kOddName, "secret").body, "success");
+  EXPECT_NE(PostPassportLogin(prog(), kOddName, "Secret").body, "success");
+  EXPECT_NE(PostPassportLogin(prog(), "nobody@zelqa.com", "secret").body, "success");
+
+  // The store is per account and checks chk; the name goes out encoded and is checked
+  // and stored decoded.
+  const std::string file = "[\xB7\xBD\xB0\xB8" "1]\r\nkey5=F1\xBC\xFC\r\n";
+  ServiceReply up = PostSchemeUpload(prog(), kOddName, file);
+  EXPECT_TRUE(up.Ok());
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
+  ServiceReply down = RequestSchemeDownload(prog(), kOddName);
+  EXPECT_TRUE(down.Ok());
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(down.body), file);
+  EXPECT_EQ(RequestSchemeDownload(prog(), "other@zelqa.com").body, "");
+
+  // Another check suffix: every scheme request is refused.
+  std::string suffix = prog().settings.checkSuffix;
+  prog().settings.checkSuffix = "AAAAAAAAAAAAAA";
+  EXPECT_EQ(RequestSchemeDownload(prog(), kOddName).status, 403);
+  EXPECT_EQ(PostSchemeUpload(prog(), kOddName, "[x]\r\n").status, 403);
+  EXPECT_EQ(PostClearSchemes(prog(), kOddName).status, 403);
+  prog().settings.checkSuffix = suffix;
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(env->PeerScheme(kOddName)), file);
+
+  EXPECT_TRUE(PostClearSchemes(prog(), kOddName).Ok());
+  EXPECT_EQ(env->PeerScheme(kOddName), "");
+  EXPECT_EQ(RequestSchemeDownload(prog(), kOddName).body, "");
+}
+
+}  // namespace
