@@ -5,7 +5,7 @@
 #include "automation/bag_slots.h"
 #include "automation/input_primitives.h"
 #include "automation/progress_popup.h"
-#include "automation/sequence_game.h"
+#include "automation/game_client.h"
 #include "automation/waits.h"
 #include "base/number_text.h"
 #include "frame/program.h"
@@ -36,11 +36,11 @@ std::string Status(int32_t passesLeft, int32_t item) {
   return "批量强化:还剩" + std::to_string(passesLeft) + "次 强化:第" + std::to_string(item) + "件";
 }
 
-// One run: its number and its game. A check ends it once a stop was asked for, a newer run
-// has begun or its game has gone.
+// One run: its number and its hold on the game. A check ends it once a stop was asked for,
+// a newer run has begun or its game has gone.
 struct Run {
   uint32_t number;
-  SequenceGame game;
+  GameRun& game;
 };
 
 enum class End { Finished, Stopped, GameGone };
@@ -48,22 +48,18 @@ enum class End { Finished, Stopped, GameGone };
 End Check(Program& prog, const Run& run) {
   const EnhanceState& s = prog.enhance;
   if (s.enhanceStop || s.enhanceRun != run.number) return End::Stopped;
-  if (!SequenceGameValid(prog, run.game)) return End::GameGone;
+  if (!run.game.Live()) return End::GameGone;
   return End::Finished;  // goes on
 }
 
 // H(x, y): a left click held 200 ms.
-void HeldClick(Program& prog, const Run& run, int x, int y) {
-  SequenceMouse(prog, run.game, kMouseLeft, kMouseDown, x, y);
-  PumpingWait(prog, 200);
-  SequenceMouse(prog, run.game, kMouseLeft, kMouseUp, x, y);
-}
+void HeldClick(const Run& run, int x, int y) { run.game.Click(kMouseLeft, x, y, 200); }
 
 // n times: check, 100 ms; then check.
 End CheckedWaits(Program& prog, const Run& run, int n) {
   for (int i = 0; i < n; ++i) {
     if (End e = Check(prog, run); e != End::Finished) return e;
-    PumpingWait(prog, 100);
+    run.game.Wait(100);
   }
   return Check(prog, run);
 }
@@ -75,16 +71,16 @@ End EnhanceLoop(Program& prog, const Run& run, int32_t passes, int32_t items, in
       if (End e = Check(prog, run); e != End::Finished) return e;
       s.enhanceNextItem = j;
       SetProgressStatus(prog, Status(s.enhanceRoundsLeft, j));
-      HeldClick(prog, run, 165, 353);
+      HeldClick(run, 165, 353);
       if (End e = CheckedWaits(prog, run, 5); e != End::Finished) return e;
       SlotPos slot;
-      if (EnhanceSlotPoint(j, slot)) HeldClick(prog, run, slot.x, slot.y);
+      if (EnhanceSlotPoint(j, slot)) HeldClick(run, slot.x, slot.y);
       if (End e = CheckedWaits(prog, run, 5); e != End::Finished) return e;
-      HeldClick(prog, run, 292, 325);
+      HeldClick(run, 292, 325);
       if (End e = CheckedWaits(prog, run, 70); e != End::Finished) return e;
-      SequenceChar(prog, run.game, kEnter);
+      PostKeyToGame(prog, run.game.game(), kEnter, 1);
       if (End e = Check(prog, run); e != End::Finished) return e;
-      PumpingWait(prog, 100);
+      run.game.Wait(100);
       // A newer run begun in that wait keeps its own counts.
       if (s.enhanceRun != run.number) return End::Stopped;
       s.enhanceItemsLeft = items - j;
@@ -105,7 +101,8 @@ void RunBatchEnhance(Program& prog, bool run, int32_t items, int32_t passes, int
     return;
   }
   s.enhanceStop = false;
-  const Run self{++s.enhanceRun, TakeSequenceGame(prog)};
+  GameRun game(prog);
+  const Run self{++s.enhanceRun, game};
   s.enhanceItems = items;
   s.enhanceItemsLeft = items;
   s.enhanceRoundsLeft = passes;
@@ -114,7 +111,7 @@ void RunBatchEnhance(Program& prog, bool run, int32_t items, int32_t passes, int
   PlaceProgressPopup(prog);
   SetProgressStatus(prog, Status(passes, items));
   ShowProgressPopup(prog);
-  PumpingWait(prog, 1000);
+  game.Wait(1000);
   // The bar fills after 8900 ms per item the run has to do.
   double todo = 0;
   if (passes > 0 && items >= startItem) todo = double(passes - 1) * items + (items - startItem + 1);
@@ -172,14 +169,10 @@ void AutoRewardTimers(Program& prog) {
 }
 
 void AutoRewardTick(Program& prog, int x, int y) {
-  const SequenceGame game = TakeSequenceGame(prog);
-  SequenceMouse(prog, game, kMouseLeft, kMouseDown, x, y);
-  PumpingWait(prog, 100);
-  SequenceMouse(prog, game, kMouseLeft, kMouseUp, x, y);
-  prog.gui.ProcessMessages();
-  SequenceMouse(prog, game, kMouseLeft, kMouseDown, x, y);
-  PumpingWait(prog, 100);
-  SequenceMouse(prog, game, kMouseLeft, kMouseUp, x, y);
+  GameRun run(prog);
+  run.Click(kMouseLeft, x, y, 100);
+  run.ProcessMessages();
+  run.Click(kMouseLeft, x, y, 100);
 }
 
 void BindBatchEnhance(Program& prog) {

@@ -6,7 +6,7 @@
 
 #include "automation/input_primitives.h"
 #include "automation/progress_popup.h"
-#include "automation/sequence_game.h"
+#include "automation/game_client.h"
 #include "automation/waits.h"
 #include "automation/window_utilities.h"
 #include "base/number_text.h"
@@ -49,11 +49,11 @@ void SetPhaseControls(Program& prog, Phase phase, bool running) {
   for (int n : c.fields) gui.SetEnabled(kMainWindow, kFields[n - 1], !running);
 }
 
-void DisableGame(Program& prog, const SequenceGame& game) {
-  if (!SequenceGameValid(prog, game)) return;
-  DisableWindow(prog, game.window);
-  prog.fatigue.disabledWindow = game.window;
-  prog.fatigue.disabledPid = game.pid;
+void DisableGame(GameRun& run) {
+  if (!run.Live()) return;
+  DisableWindow(run.prog(), run.game().window);
+  run.prog().fatigue.disabledWindow = run.game().window;
+  run.prog().fatigue.disabledPid = run.game().pid;
 }
 
 // Only the window the phase disabled, and only while it still is that game's.
@@ -81,29 +81,30 @@ void ResetPhase(Program& prog, Phase phase) {
 
 // The test between steps: the phase goes on while its button shows its running caption and
 // its game is still there; a game that has gone ends it as a stop would.
-bool Running(Program& prog, Phase phase, const SequenceGame& game) {
+bool Running(GameRun& run, Phase phase) {
+  Program& prog = run.prog();
   if (prog.gui.GetText(kMainWindow, Controls(phase).button) != Controls(phase).stop) return false;
-  if (SequenceGameValid(prog, game)) return true;
+  if (run.Live()) return true;
   ResetPhase(prog, phase);
   return false;
 }
 
 // A wait that ends early when the game goes, so that the phase notices at once.
-void PhaseWait(Program& prog, const SequenceGame& game, int32_t ms) {
+void PhaseWait(GameRun& run, int32_t ms) {
   if (ms <= 0) return;
-  const int64_t end = prog.sys.NowMicros() + int64_t(ms) * 1000;
+  plat::System& sys = run.prog().sys;
+  const int64_t end = sys.NowMicros() + int64_t(ms) * 1000;
   for (;;) {
-    const int64_t left = end - prog.sys.NowMicros();
-    if (left <= 0 || !SequenceGameValid(prog, game)) return;
-    PumpingWait(prog, int32_t(std::min<int64_t>((left + 999) / 1000, 100)));
+    const int64_t left = end - sys.NowMicros();
+    if (left <= 0 || !run.Live()) return;
+    run.Wait(int(std::min<int64_t>((left + 999) / 1000, 100)));
   }
 }
 
-void Click(Program& prog, const SequenceGame& game, int32_t button, int x, int y) {
-  SequenceMouse(prog, game, button, kMouseDown, x, y);
-  PumpingWait(prog, 100);
-  SequenceMouse(prog, game, button, kMouseUp, x, y);
-  PumpingWait(prog, 100);
+// A posted click: button down, 100 ms, button up, 100 ms.
+void Click(GameRun& run, int32_t button, int x, int y) {
+  run.Click(button, x, y, 100);
+  run.Wait(100);
 }
 
 enum class Op { Test, Left, Right, Wait, WaitField, Front, KeyDown, KeyUp, Back };
@@ -130,24 +131,26 @@ constexpr Step kRelogSequence[] = {
 // Runs the steps; false when a test ended the phase. A Down key still held is let go
 // whichever way the steps end.
 template <size_t N>
-bool RunSteps(Program& prog, Phase phase, const SequenceGame& game, const Step (&steps)[N], uint64_t front = 0) {
+bool RunSteps(GameRun& run, Phase phase, const Step (&steps)[N], uint64_t front = 0) {
+  Program& prog = run.prog();
   bool going = true;
   for (const Step& s : steps) {
     switch (s.op) {
-      case Op::Test: going = Running(prog, phase, game); break;
-      case Op::Left: Click(prog, game, kMouseLeft, s.a, s.b); break;
-      case Op::Right: Click(prog, game, kMouseRight, s.a, s.b); break;
-      case Op::Wait: PhaseWait(prog, game, s.a); break;
-      case Op::WaitField: PhaseWait(prog, game, TruncateToInt(FieldNumber(prog, s.a))); break;
+      case Op::Test: going = Running(run, phase); break;
+      case Op::Left: Click(run, kMouseLeft, s.a, s.b); break;
+      case Op::Right: Click(run, kMouseRight, s.a, s.b); break;
+      case Op::Wait: PhaseWait(run, s.a); break;
+      case Op::WaitField: PhaseWait(run, TruncateToInt(FieldNumber(prog, s.a))); break;
       case Op::Front:
-        if (SequenceGameValid(prog, game)) {
-          ShowWindowCmd(prog, game.window, plat::kSwShowNoActivate);
-          ForceForeground(prog, game.window);
+        if (run.Live()) {
+          ShowWindowCmd(prog, run.game().window, plat::kSwShowNoActivate);
+          ForceForeground(prog, run.game().window);
         }
         break;
       case Op::KeyDown:
-        // Injected keys go to whatever is in front: only to the game.
-        if (SequenceGameInFront(prog, game)) {
+        // Injected keys go to whatever is in front: only to the game. The phase, not the
+        // run, holds this one, so that the program's exit can let it go too.
+        if (run.InFront()) {
           PressKeySendInput(prog, kDownKey, kKeyDownOnly, true);
           prog.fatigue.downHeld = true;
         }
@@ -170,38 +173,41 @@ bool EndPhase(Program& prog, Phase phase) {
   return true;
 }
 
-void StartPhase(Program& prog, Phase phase, const SequenceGame& game, const std::string& status) {
+void StartPhase(GameRun& run, Phase phase, const std::string& status) {
+  Program& prog = run.prog();
   SetPhaseControls(prog, phase, true);
   PlaceProgressPopup(prog);
   SetProgressStatus(prog, status);
-  DisableGame(prog, game);
+  DisableGame(run);
   ShowProgressPopup(prog);
 }
 
-bool FatiguePhase(Program& prog, const SequenceGame& game) {
-  StartPhase(prog, Phase::Fatigue, game, "疯狂耗疲劳:正在执行第1次,还剩" + FieldText(prog, 8) + "次");
-  PhaseWait(prog, game, 1000);
+bool FatiguePhase(GameRun& run) {
+  Program& prog = run.prog();
+  StartPhase(run, Phase::Fatigue, "疯狂耗疲劳:正在执行第1次,还剩" + FieldText(prog, 8) + "次");
+  PhaseWait(run, 1000);
   const double n8 = FieldNumber(prog, 8);
   const double estimate = n8 * (FieldNumber(prog, 1) + FieldNumber(prog, 2) + FieldNumber(prog, 3) + 200) / 20;
   // A phase stopped meanwhile keeps its timer stopped.
-  if (Running(prog, Phase::Fatigue, game)) SetProgressInterval(prog, TruncateToInt(estimate));
+  if (Running(run, Phase::Fatigue)) SetProgressInterval(prog, TruncateToInt(estimate));
   const int32_t passes = TruncateToInt(n8);
   for (int32_t i = 1; i <= passes; ++i) {
-    if (!Running(prog, Phase::Fatigue, game)) break;
+    if (!Running(run, Phase::Fatigue)) break;
     SetProgressStatus(prog, "疯狂耗疲劳:正在执行第" + std::to_string(i) + "次,还剩" + NumberToText(n8 - i) + "次");
-    if (!RunSteps(prog, Phase::Fatigue, game, kFatiguePass)) break;
+    if (!RunSteps(run, Phase::Fatigue, kFatiguePass)) break;
   }
   return EndPhase(prog, Phase::Fatigue);
 }
 
-bool RelogPhase(Program& prog, const SequenceGame& game) {
-  StartPhase(prog, Phase::Relog, game, "疯狂小退中...");
+bool RelogPhase(GameRun& run) {
+  Program& prog = run.prog();
+  StartPhase(run, Phase::Relog, "疯狂小退中...");
   const uint64_t front = prog.platform.desktop->Foreground();
-  PhaseWait(prog, game, 1000);
+  PhaseWait(run, 1000);
   const double estimate =
       (FieldNumber(prog, 4) + FieldNumber(prog, 5) + FieldNumber(prog, 6) + FieldNumber(prog, 7) + 2300) / 20;
-  if (Running(prog, Phase::Relog, game)) SetProgressInterval(prog, TruncateToInt(estimate));
-  RunSteps(prog, Phase::Relog, game, kRelogSequence, front);
+  if (Running(run, Phase::Relog)) SetProgressInterval(prog, TruncateToInt(estimate));
+  RunSteps(run, Phase::Relog, kRelogSequence, front);
   return EndPhase(prog, Phase::Relog);
 }
 
@@ -209,17 +215,17 @@ bool RelogPhase(Program& prog, const SequenceGame& game) {
 // its option box asks for it; never one inside another.
 void RunPhases(Program& prog, Phase first) {
   plat::Gui& gui = prog.gui;
-  const SequenceGame game = TakeSequenceGame(prog);
+  GameRun run(prog);
   Phase phase = first;
   for (;;) {
-    const bool finished = phase == Phase::Fatigue ? FatiguePhase(prog, game) : RelogPhase(prog, game);
+    const bool finished = phase == Phase::Fatigue ? FatiguePhase(run) : RelogPhase(run);
     if (!finished) break;
     const bool handOver = gui.GetChecked(kMainWindow, phase == Phase::Fatigue ? kRelogAfterBox : kFatigueAfterBox);
     if (!handOver) break;
     const Phase next = phase == Phase::Fatigue ? Phase::Relog : Phase::Fatigue;
     // The next phase starts as a click on its button would.
     if (!gui.GetEnabled(kMainWindow, Controls(next).button)) break;
-    if (!SequenceGameValid(prog, game)) {
+    if (!run.Live()) {
       NoGameMessage(prog);
       break;
     }

@@ -7,7 +7,6 @@
 #include "automation/hotkeys.h"
 #include "automation/input_primitives.h"
 #include "automation/key_names.h"
-#include "automation/sequence_game.h"
 #include "automation/window_utilities.h"
 #include "base/number_text.h"
 #include "frame/program.h"
