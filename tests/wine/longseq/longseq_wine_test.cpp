@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win32/win32_gbk.h"
+#include "tests/wine/input/button_checks.h"
 #include "tests/wine/input/fake_game_client.h"
 #include "tests/wine/input/program_probe.h"
 #include "ui/page_basic.h"
@@ -142,26 +143,6 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
   EXPECT_TRUE(StateBecomes(game, both(true), m, c));
 }
 
-struct Half {
-  double t;
-  uint32_t message;
-  int x, y;
-};
-
-std::vector<Half> ButtonMessages(const FakeGame& game, size_t from = 0) {
-  std::vector<Half> out;
-  const auto lines = game.Lines();
-  for (size_t i = from; i < lines.size(); ++i) {
-    const LogLine& l = lines[i];
-    if (l.Get("kind") != "msg" || l.Get("win") != "main" || l.Get("via") != "post") continue;
-    const uint32_t m = uint32_t(l.Num("m"));
-    if (m != WM_LBUTTONDOWN && m != WM_LBUTTONUP && m != WM_RBUTTONDOWN && m != WM_RBUTTONUP) continue;
-    const uint64_t lp = l.Num("l");
-    out.push_back({l.Time(), m, int(lp & 0xFFFF), int((lp >> 16) & 0xFFFF)});
-  }
-  return out;
-}
-
 // The times the game window was disabled (0) and enabled (1), in order.
 std::vector<std::pair<double, int>> EnableChanges(const FakeGame& game) {
   std::vector<std::pair<double, int>> out;
@@ -205,28 +186,15 @@ TEST(LongSequencesWine, OneFatiguePassReachesTheGameInOrderAndAStopEndsARun) {
   EXPECT_FALSE(IsWindowVisible(popup));
   EXPECT_TRUE(IsWindowEnabled(game.main));
 
-  const struct {
-    uint32_t message;
-    int x, y;
-    double after;  // ms after the message before
-  } want[] = {
+  const std::vector<ExpectedButton> want = {
       {WM_RBUTTONDOWN, 580, 355, 0},  {WM_RBUTTONUP, 580, 355, 100}, {WM_RBUTTONDOWN, 635, 355, 600},
       {WM_RBUTTONUP, 635, 355, 100},  {WM_LBUTTONDOWN, 150, 395, 600}, {WM_LBUTTONUP, 150, 395, 100},
       {WM_LBUTTONDOWN, 150, 395, 600}, {WM_LBUTTONUP, 150, 395, 100}, {WM_LBUTTONDOWN, 355, 455, 350},
       {WM_LBUTTONUP, 355, 455, 100},  {WM_LBUTTONDOWN, 315, 395, 600}, {WM_LBUTTONUP, 315, 395, 100},
   };
   const auto got = ButtonMessages(game);
-  ASSERT_EQ(got.size(), std::size(want));
-  for (size_t i = 0; i < got.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(got[i].message, want[i].message);
-    EXPECT_EQ(got[i].x, want[i].x);
-    EXPECT_EQ(got[i].y, want[i].y);
-    // Waits under Wine land within a few milliseconds; a loaded machine gets its slack.
-    if (i > 0) {
-      EXPECT_NEAR(got[i].t - got[i - 1].t, want[i].after, 60.0);
-    }
-  }
+  CheckButtonSequence(got, want);
+  ASSERT_EQ(got.size(), want.size());
   // Disabled a second before the first click, enabled after the last wait.
   const auto enables = EnableChanges(game);
   ASSERT_EQ(enables.size(), 2u);
