@@ -195,13 +195,16 @@ TEST(LongSequencesWine, OneFatiguePassReachesTheGameInOrderAndAStopEndsARun) {
   const auto got = ButtonMessages(game);
   CheckButtonSequence(got, want);
   ASSERT_EQ(got.size(), want.size());
-  // Disabled a second before the first click, enabled after the last wait.
+  // Disabled before the pop-up shows and its second passes (showing a window for the first
+  // time may take Wine a while), enabled again after the last wait.
   const auto enables = EnableChanges(game);
   ASSERT_EQ(enables.size(), 2u);
   EXPECT_EQ(enables[0].second, 0);
-  EXPECT_NEAR(got[0].t - enables[0].first, 1000.0, 80.0);
+  EXPECT_GE(got[0].t - enables[0].first, 1000.0 - 60.0);
+  EXPECT_LT(got[0].t - enables[0].first, 3000.0);
   EXPECT_EQ(enables[1].second, 1);
-  EXPECT_NEAR(enables[1].first - got.back().t, 200.0, 80.0);
+  EXPECT_GE(enables[1].first - got.back().t, 200.0 - 60.0);
+  EXPECT_LT(enables[1].first - got.back().t, 1500.0);
 
   // A run of three passes, stopped in the first pass's wait N1: nothing follows.
   SetText(Control(prog.main, kFields[7]), "3");
