@@ -139,9 +139,9 @@ void EndHeightEdit(Program& prog) { prog.gameWindow.heightEditing = false; }
 void SwitchBossKey(Program& prog) {
   const uint64_t main = prog.gui.WindowHandle(kMainWindow);
   int32_t& id = prog.hotkeys.ids.bossHotkeyId;
-  if (prog.gui.GetChecked(kMainWindow, kBossBox)) {
+  if (prog.gui.GetChecked(kMainWindow, main_window::kBossKeyBox)) {
     // No key (an empty field or a label no key has): nothing to arm.
-    const uint32_t vk = KeyNameToCode(Text(prog, kBossKeyField));
+    const uint32_t vk = KeyNameToCode(Text(prog, main_window::kBossHotkey));
     if (vk == 0) return;
     Program* p = &prog;
     id = AddGlobalHotkey(prog, main, 0, vk, [p] { ToggleGameVisibility(*p); });
@@ -212,5 +212,5 @@ void BindGameWindowSize(Program& prog) {
   on(kWidthField, EventKind::LostFocus, EndWidthEdit);
   on(kHeightField, EventKind::GotFocus, BeginHeightEdit);
   on(kHeightField, EventKind::LostFocus, EndHeightEdit);
-  on(kBossBox, EventKind::Click, SwitchBossKey);
+  on(main_window::kBossKeyBox, EventKind::Click, SwitchBossKey);
 }

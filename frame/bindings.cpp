@@ -10,9 +10,12 @@
 #include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
+#include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
+#include "online/login.h"
 #include "online/process_tools.h"
+#include "online/server_schemes.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
@@ -30,4 +33,7 @@ void BindAllHandlers(Program& prog) {
   BindAutofire(prog);
   BindShout(prog);
   BindLongSequences(prog);
+  BindLogin(prog);
+  BindServerSchemes(prog);
+  BindSchemeSave(prog);
 }

@@ -14,6 +14,8 @@
 #include "automation/shout.h"
 #include "frame/entry.h"
 #include "frame/impl_settings.h"
+#include "frame/scheme_save.h"
+#include "online/account.h"
 #include "online/online_state.h"
 #include "platform/platform.h"
 
@@ -38,4 +40,6 @@ class Program {
   ProgressPopupState progress;
   FatigueState fatigue;
   EnhanceState enhance;
+  AccountState account;
+  SchemeState schemes;
 };

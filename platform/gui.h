@@ -26,7 +26,7 @@ enum class EventKind {
   DropDown,     // combo list opens
   Closing,      // window is about to close
   GotFocus,     // a control took the keyboard focus (also when the program moved it there)
-  LostFocus,    // a control gave the keyboard focus up
+  LostFocus,    // a control gave the keyboard focus away
 };
 
 struct Event {
@@ -91,6 +91,8 @@ class Gui {
   // Progress bar: the range 0 .. max. Its position is its text (a decimal number), kept as
   // written also past the maximum, where the bar shows full.
   virtual void SetProgressMax(const std::string& win, const std::string& ctl, int max) {}
+  // Opens or closes the list of a combo box (the combo's own show-drop-down message).
+  virtual void ShowDropDown(const std::string& win, const std::string& ctl, bool show) {}
 
   // List box, combo box and list-view rows (list views: cells joined with '\t' per row).
   virtual int ListCount(const std::string& win, const std::string& ctl) = 0;

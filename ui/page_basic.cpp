@@ -24,9 +24,9 @@ void AddWindowSizeControls(plat::WindowDef& w) {
     c.push_back(In(kPresetGroup, Kind::Button, kPresetButtons[i], 12 + 96 * i, 26, 88, 26, kPresetCaptions[i]));
 
   // The row below the groups; the process options take its left part.
-  c.push_back(Make(Kind::CheckBox, kBossBox, T, 1, 300, 271, 15, 15));
-  plat::ControlDef label = Make(Kind::Label, kBossLabel, T, 1, 318, 270, 80, 18, "老板键  按下");
+  c.push_back(Make(Kind::CheckBox, main_window::kBossKeyBox, T, 1, 300, 271, 15, 15));
+  plat::ControlDef label = Make(Kind::Label, main_window::kBossKeyLabel, T, 1, 318, 270, 80, 18, "老板键  按下");
   label.colour = kLabelColour;
   c.push_back(label);
-  c.push_back(Make(Kind::Edit, kBossKeyField, T, 1, 400, 268, 96, 20));
+  c.push_back(Make(Kind::Edit, main_window::kBossHotkey, T, 1, 400, 268, 96, 20));
 }

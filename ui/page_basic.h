@@ -1,6 +1,7 @@
 #pragma once
 // Page 基本功能: the game window's size groups and the boss key.
 #include "platform/templates.h"
+#include "ui/templates.h"
 
 namespace basic_page {
 inline constexpr const char* kSizeGroup = "分组框_窗口化";
@@ -14,9 +15,7 @@ inline constexpr const char* kAspectBox = "选择框_长宽比";
 inline constexpr const char* kPresetGroup = "分组框_推荐";
 // 按钮_推荐1 .. 按钮_推荐5.
 inline constexpr const char* kPresetButtons[5] = {"按钮_推荐1", "按钮_推荐2", "按钮_推荐3", "按钮_推荐4", "按钮_推荐5"};
-inline constexpr const char* kBossBox = "选择框_老板键";
-inline constexpr const char* kBossLabel = "透明标签8";
-inline constexpr const char* kBossKeyField = "编辑框_按键7";
+// The boss-key switch, its label and its key field: main_window::kBossKeyBox, kBossKeyLabel, kBossHotkey.
 }  // namespace basic_page
 
 // The two size groups and the boss-key switch with its key field.

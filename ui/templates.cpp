@@ -3,12 +3,14 @@
 #include <string>
 
 #include "ui/key_fields.h"
+#include "ui/login_window.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_basic.h"
 #include "ui/page_enhance.h"
 #include "ui/page_fatigue.h"
 #include "ui/page_shout.h"
+#include "ui/scheme_name_window.h"
 
 using plat::Border;
 using plat::ControlDef;
@@ -246,4 +248,6 @@ void RegisterTemplates(plat::Gui& gui, const TemplateValues& values) {
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());
+  gui.RegisterTemplate(LoginWindowTemplate(values));
+  gui.RegisterTemplate(SchemeNameWindowTemplate());
 }

@@ -218,6 +218,11 @@ void Gui::SetProgressMax(const std::string& win, const std::string& ctl, int max
   progressMax[win + "|" + ctl] = max;
 }
 
+void Gui::ShowDropDown(const std::string& win, const std::string& ctl, bool show) {
+  Control& c = C(win, ctl);
+  if (c.def.kind == Kind::Combo) c.dropped = show;
+}
+
 void Gui::Focus(const std::string& win, const std::string& ctl) {
   SetFocus(win, ctl);
   Flush();

@@ -17,6 +17,7 @@ namespace sim {
 struct Control : plat::ControlState {
   using plat::ControlState::ControlState;
   uint64_t timerId = 0;
+  bool dropped = false;  // a combo box's list is open
 };
 
 struct Window : plat::FormState<Control> {
@@ -76,6 +77,7 @@ class Gui : public plat::Gui {
   void SetFocus(const std::string& win, const std::string& ctl) override;
   void SetSelStart(const std::string& win, const std::string& ctl, int start) override;
   void SetProgressMax(const std::string& win, const std::string& ctl, int max) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

@@ -101,6 +101,7 @@ class Gui : public plat::Gui {
   void SetFocus(const std::string& win, const std::string& ctl) override;
   void SetSelStart(const std::string& win, const std::string& ctl, int start) override;
   void SetProgressMax(const std::string& win, const std::string& ctl, int max) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

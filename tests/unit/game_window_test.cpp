@@ -38,8 +38,8 @@ class GameWindowTest : public LongSeqTest {
   }
   bool Shown(uint64_t w) { return world.desktop.IsVisible(w); }
   void ArmBossKey(const char* key = "F9键") {
-    SetField(kBossKeyField, key);
-    Click(kBossBox);
+    SetField(main_window::kBossHotkey, key);
+    Click(main_window::kBossKeyBox);
   }
   void PressBossKey() {
     world.input.UserPress(0x78);
@@ -201,7 +201,7 @@ TEST_F(GameWindowTest, TheBossKeyHidesBothWindowsAndShowsThemAgain) {
   EXPECT_FALSE(world.desktop.Style(g.main) & plat::kWsMaximize);  // restored
   // Disarming while hidden shows them again and releases the key.
   PressBossKey();
-  Click(kBossBox);
+  Click(main_window::kBossKeyBox);
   EXPECT_TRUE(Shown(g.main));
   EXPECT_TRUE(Shown(g.chat));
   EXPECT_FALSE(world.input.IsHotkeyLive(0x78));
@@ -220,12 +220,12 @@ TEST_F(GameWindowTest, AChatWindowHiddenAtArmingIsNeverTouchedAndRearmingWhileHi
   // Shown chat, hidden by the key, then the key armed again (its hotkey released by the
   // tray's clear-all, the box still ticked): the chat still comes back with the game.
   world.desktop.ShowWindow(g.chat, plat::kSwShowNoActivate);
-  Click(kBossBox);
+  Click(main_window::kBossKeyBox);
   ArmBossKey();
   PressBossKey();
   ReleaseAllHotkeys(prog);
-  SetField(kBossKeyField, "F9键");
-  gui.Dispatch({plat::EventKind::Click, kMainWindow, kBossBox});  // armed anew, the box as it is
+  SetField(main_window::kBossHotkey, "F9键");
+  gui.Dispatch({plat::EventKind::Click, kMainWindow, main_window::kBossKeyBox});  // armed anew, the box as it is
   EXPECT_TRUE(prog.gameWindow.chatWasVisible);
   PressBossKey();
   EXPECT_TRUE(Shown(g.main));
@@ -238,7 +238,7 @@ TEST_F(GameWindowTest, AnEmptyBossKeyFieldArmsNothing) {
     ArmBossKey(key);
     EXPECT_TRUE(world.input.hotkeys.empty());
     EXPECT_EQ(prog.hotkeys.ids.bossHotkeyId, 0);
-    Click(kBossBox);
+    Click(main_window::kBossKeyBox);
   }
 }
 

@@ -125,8 +125,8 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
   EXPECT_EQ(m.cy, m.top);
 
   // The boss key F9: pressed twice, then once more and disarmed.
-  SetText(Control(prog.main, kBossKeyField), "F9键");
-  Click(Control(prog.main, kBossBox));
+  SetText(Control(prog.main, main_window::kBossHotkey), "F9键");
+  Click(Control(prog.main, main_window::kBossKeyBox));
   PumpFor(500);
   const std::string pressF9 = PressKeyCommand("0x78");
   auto both = [](bool shown) {
@@ -139,7 +139,7 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
   EXPECT_FALSE(m.iconic);
   ASSERT_TRUE(RunAndWait(pressF9));
   EXPECT_TRUE(StateBecomes(game, both(false), m, c));
-  Click(Control(prog.main, kBossBox));
+  Click(Control(prog.main, main_window::kBossKeyBox));
   EXPECT_TRUE(StateBecomes(game, both(true), m, c));
 }
 
