@@ -162,10 +162,10 @@ void PauseResumeEnhance(Program& prog) {
 
 void AutoRewardTimers(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const bool on = gui.GetChecked(kMainWindow, kActivityBox);
-  const int32_t ms = on ? TruncateToInt(NumberOfText(gui.GetText(kMainWindow, kActivityField)) * 1000) : 0;
-  gui.SetTimerInterval(kMainWindow, kActivityTimer, ms > 0 ? ms : 0);
-  gui.SetTimerInterval(kMainWindow, kActivityTimer1, on ? 30000 : 0);
+  const bool on = gui.GetChecked(kMainWindow, main_window::kActivityBox);
+  const int32_t ms = on ? TruncateToInt(NumberOfText(gui.GetText(kMainWindow, main_window::kActivityField)) * 1000) : 0;
+  gui.SetTimerInterval(kMainWindow, main_window::kActivityTimer, ms > 0 ? ms : 0);
+  gui.SetTimerInterval(kMainWindow, main_window::kActivityTimer1, on ? 30000 : 0);
 }
 
 void AutoRewardTick(Program& prog, int x, int y) {
@@ -181,7 +181,7 @@ void BindBatchEnhance(Program& prog) {
   using plat::EventKind;
   gui.Bind(kMainWindow, kStartButton, EventKind::Click, [p](const plat::Event&) { ToggleBatchEnhance(*p); });
   gui.Bind(kMainWindow, kPauseButton, EventKind::Click, [p](const plat::Event&) { PauseResumeEnhance(*p); });
-  gui.Bind(kMainWindow, kActivityBox, EventKind::Click, [p](const plat::Event&) { AutoRewardTimers(*p); });
-  gui.Bind(kMainWindow, kActivityTimer, EventKind::Timer, [p](const plat::Event&) { AutoRewardTick(*p, 600, 358); });
-  gui.Bind(kMainWindow, kActivityTimer1, EventKind::Timer, [p](const plat::Event&) { AutoRewardTick(*p, 320, 323); });
+  gui.Bind(kMainWindow, main_window::kActivityBox, EventKind::Click, [p](const plat::Event&) { AutoRewardTimers(*p); });
+  gui.Bind(kMainWindow, main_window::kActivityTimer, EventKind::Timer, [p](const plat::Event&) { AutoRewardTick(*p, 600, 358); });
+  gui.Bind(kMainWindow, main_window::kActivityTimer1, EventKind::Timer, [p](const plat::Event&) { AutoRewardTick(*p, 320, 323); });
 }

@@ -14,21 +14,21 @@ constexpr int kBarSteps = 20;
 void ProgressPopupInit(Program& prog) { prog.progress.progressPopupHandle = prog.gui.WindowHandle(kProgressPopup); }
 
 void ProgressTick(Program& prog) {
-  const int32_t pos = IntegerOfText(prog.gui.GetText(kProgressPopup, kProgressBar));
-  prog.gui.SetText(kProgressPopup, kProgressBar, std::to_string(int64_t(pos) + 1));
+  const int32_t pos = IntegerOfText(prog.gui.GetText(kProgressPopup, progress_popup::kBar));
+  prog.gui.SetText(kProgressPopup, progress_popup::kBar, std::to_string(int64_t(pos) + 1));
 }
 
 void PlaceProgressPopup(Program& prog) {
   const plat::Point screen = prog.platform.desktop->ScreenSize();
   MoveWindowTo(prog, prog.progress.progressPopupHandle, screen.x - kPopupWidth, screen.y - kPopupRise);
-  prog.gui.SetProgressMax(kProgressPopup, kProgressBar, kBarSteps);
-  prog.gui.SetText(kProgressPopup, kProgressBar, "0");
+  prog.gui.SetProgressMax(kProgressPopup, progress_popup::kBar, kBarSteps);
+  prog.gui.SetText(kProgressPopup, progress_popup::kBar, "0");
 }
 
-void SetProgressStatus(Program& prog, const std::string& text) { prog.gui.SetText(kProgressPopup, kProgressStatus, text); }
+void SetProgressStatus(Program& prog, const std::string& text) { prog.gui.SetText(kProgressPopup, progress_popup::kStatus, text); }
 
 void SetProgressInterval(Program& prog, int32_t ms) {
-  prog.gui.SetTimerInterval(kProgressPopup, kProgressTimer, ms > 0 ? ms : 0);
+  prog.gui.SetTimerInterval(kProgressPopup, progress_popup::kTimer, ms > 0 ? ms : 0);
 }
 
 void ShowProgressPopup(Program& prog) {
@@ -40,5 +40,5 @@ void HideProgressPopup(Program& prog) { ShowWindowCmd(prog, prog.progress.progre
 void BindProgressPopup(Program& prog) {
   Program* p = &prog;
   prog.gui.Bind(kProgressPopup, "", plat::EventKind::Created, [p](const plat::Event&) { ProgressPopupInit(*p); });
-  prog.gui.Bind(kProgressPopup, kProgressTimer, plat::EventKind::Timer, [p](const plat::Event&) { ProgressTick(*p); });
+  prog.gui.Bind(kProgressPopup, progress_popup::kTimer, plat::EventKind::Timer, [p](const plat::Event&) { ProgressTick(*p); });
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The enhance group of page 强化脱装 (its top) and the hidden activity controls.
+// The enhance group of page 强化脱装 (its top).
 #include "platform/templates.h"
 
 namespace enhance_page {
@@ -16,14 +16,11 @@ inline constexpr const char* kStop = "停止强化";
 inline constexpr const char* kPause = "暂停";
 inline constexpr const char* kResume = "继续";
 
-// The activity clicks: created hidden, shown by nothing.
-inline constexpr const char* kActivityBox = "选择框_活动";
-inline constexpr const char* kActivityField = "编辑框_活动";
-inline constexpr const char* kActivityLabel = "透明标签13";
-inline constexpr const char* kActivityTimer = "时钟_活动";
-inline constexpr const char* kActivityTimer1 = "时钟_活动1";
+
+inline constexpr const char* kNames[] = {kGroup,      kStartButton,  kPauseButton, kItemsField,
+                                         kPassesField, kCountsLabel, kWarningLabel};
+// The activity clicks' hidden controls are the main window's: main_window::kActivityBox,
+// kActivityField, kActivityLabel, kActivityTimer, kActivityTimer1.
 }  // namespace enhance_page
 
 void AddEnhanceGroup(plat::WindowDef& w);
-// Outside the pages, all hidden.
-void AddActivityControls(plat::WindowDef& w);

@@ -1,14 +1,15 @@
 #include "ui/page_fatigue.h"
 
-#include "ui/page_controls.h"
+#include "ui/control_builders.h"
+#include "ui/templates.h"
 
-using namespace pagectl;
+using namespace ui;
 using namespace fatigue_page;
 using plat::Kind;
 
 void AddFatigueGroup(plat::WindowDef& w) {
   auto& c = w.controls;
-  c.push_back(Make(Kind::Group, kGroup, "选择夹_主", 3, 276, 6, 254, 270, "疲劳"));
+  c.push_back(Ctl(Kind::Group, kGroup, TabPage(main_window::kPageTabs, 3), 276, 6, 254, 270, "疲劳"));
   static const struct {
     int n;  // field number
     const char* label;
@@ -22,11 +23,11 @@ void AddFatigueGroup(plat::WindowDef& w) {
   for (int i = 0; i < 8; ++i) {
     const int y = 20 + 23 * i;
     const int n = kRows[i].n - 1;
-    c.push_back(LabelIn(kGroup, kLabels[n], 12, y + 3, 120, 18, kRows[i].label));
-    c.push_back(In(kGroup, Kind::Edit, kFields[n], 136, y, 70, 21, kRows[i].value));
+    c.push_back(Label(kLabels[n], kGroup, 12, y + 3, 120, 18, kRows[i].label));
+    c.push_back(Ctl(Kind::Edit, kFields[n], kGroup, 136, y, 70, 21, kRows[i].value));
   }
-  c.push_back(In(kGroup, Kind::Button, kFatigueButton, 12, 208, 80, 26, kFatigueStart));
-  c.push_back(In(kGroup, Kind::CheckBox, kRelogAfterBox, 98, 211, 150, 20, "自动返回选择角色画面"));
-  c.push_back(In(kGroup, Kind::Button, kRelogButton, 12, 238, 80, 26, kRelogStart));
-  c.push_back(In(kGroup, Kind::CheckBox, kFatigueAfterBox, 98, 241, 150, 20, "到关卡口后继续耗疲劳"));
+  c.push_back(Ctl(Kind::Button, kFatigueButton, kGroup, 12, 208, 80, 26, kFatigueStart));
+  c.push_back(Ctl(Kind::CheckBox, kRelogAfterBox, kGroup, 98, 211, 150, 20, "自动返回选择角色画面"));
+  c.push_back(Ctl(Kind::Button, kRelogButton, kGroup, 12, 238, 80, 26, kRelogStart));
+  c.push_back(Ctl(Kind::CheckBox, kFatigueAfterBox, kGroup, 98, 241, 150, 20, "到关卡口后继续耗疲劳"));
 }

@@ -18,6 +18,8 @@ inline constexpr const char* kFatigueStart = "启动耗PL";
 inline constexpr const char* kFatigueStop = "停止耗PL";
 inline constexpr const char* kRelogStart = "启动小退";
 inline constexpr const char* kRelogStop = "停止小退";
+
+inline constexpr const char* kNames[] = {kGroup, kFatigueButton, kRelogButton, kRelogAfterBox, kFatigueAfterBox};
 }  // namespace fatigue_page
 
 void AddFatigueGroup(plat::WindowDef& w);

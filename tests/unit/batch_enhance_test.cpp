@@ -34,7 +34,7 @@ class EnhanceTest : public LongSeqTest {
   bool Idle() {
     return gui.GetText(kMainWindow, kStartButton) == kStart && gui.GetText(kMainWindow, kPauseButton) == kPause &&
            Enabled(kItemsField) && Enabled(kPassesField) && !PopupShown() &&
-           gui.GetTimerInterval(kProgressPopup, kProgressTimer) == 0;
+           gui.GetTimerInterval(kProgressPopup, progress_popup::kTimer) == 0;
   }
 };
 
@@ -46,15 +46,15 @@ TEST_F(EnhanceTest, TheTemplateValuesEnhanceSlotOneFourTimes) {
   bool boxes = true;
   std::string caption;
   LookAt(500, [&] {
-    statuses.push_back(Popup(kProgressStatus));
+    statuses.push_back(Popup(progress_popup::kStatus));
     boxes = Enabled(kItemsField) || Enabled(kPassesField);
     caption = gui.GetText(kMainWindow, kStartButton);
   });
   LookAt(1050, [&] {
-    statuses.push_back(Popup(kProgressStatus));
-    interval = gui.GetTimerInterval(kProgressPopup, kProgressTimer);
+    statuses.push_back(Popup(progress_popup::kStatus));
+    interval = gui.GetTimerInterval(kProgressPopup, progress_popup::kTimer);
   });
-  LookAt(1000 + 3 * kItemMs + 50, [&] { statuses.push_back(Popup(kProgressStatus)); });
+  LookAt(1000 + 3 * kItemMs + 50, [&] { statuses.push_back(Popup(progress_popup::kStatus)); });
   Click(kStartButton);
   Lines expected;
   for (int p = 0; p < 4; ++p) Append(expected, Item(1000 + p * kItemMs, 348, 235));
@@ -119,7 +119,7 @@ TEST_F(EnhanceTest, APauseAndResumeGoOnAtTheItemWhereTheRunStopped) {
     EXPECT_FALSE(PopupShown());
     const int64_t resumed = world.core.nowUs;
     std::string status;
-    LookAt((resumed - t0) / 1000 + 1050, [&] { status = Popup(kProgressStatus); });
+    LookAt((resumed - t0) / 1000 + 1050, [&] { status = Popup(progress_popup::kStatus); });
     Click(kPauseButton);
     Lines slots;
     for (const auto& l : Timeline(resumed))
@@ -190,22 +190,22 @@ TEST_F(EnhanceTest, ThePauseButtonWhileIdleOnlyAsksForAStop) {
 }
 
 TEST_F(EnhanceTest, ActivityTimersClickTwiceSlowlyAtTheirPoints) {
-  SetField(kActivityField, "2.5");
-  Click(kActivityBox);
-  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, kActivityTimer), 2500);
-  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, kActivityTimer1), 30000);
+  SetField(main_window::kActivityField, "2.5");
+  Click(main_window::kActivityBox);
+  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, main_window::kActivityTimer), 2500);
+  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, main_window::kActivityTimer1), 30000);
   world.RunForMs(30500);
   const Lines t = Timeline();
   EXPECT_EQ(Lines(t.begin(), t.begin() + 4), (Lines{"2500 L+ 600,358", "2600 L- 600,358", "2600 L+ 600,358", "2700 L- 600,358"}));
   EXPECT_NE(std::find(t.begin(), t.end(), "30000 L+ 320,323"), t.end());
   EXPECT_NE(std::find(t.begin(), t.end(), "30200 L- 320,323"), t.end());
-  Click(kActivityBox);
-  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, kActivityTimer), 0);
-  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, kActivityTimer1), 0);
+  Click(main_window::kActivityBox);
+  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, main_window::kActivityTimer), 0);
+  EXPECT_EQ(gui.GetTimerInterval(kMainWindow, main_window::kActivityTimer1), 0);
 
   // With no game bound the ticks post nothing anywhere.
   prog.game.bound = {};
-  Click(kActivityBox);
+  Click(main_window::kActivityBox);
   world.desktop.log.clear();
   world.RunForMs(31000);
   EXPECT_TRUE(world.desktop.log.empty());

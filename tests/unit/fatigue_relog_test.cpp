@@ -16,8 +16,8 @@ class FatigueTest : public LongSeqTest {
     for (size_t i = 0; i < n.size(); ++i)
       if (!n[i].empty()) SetField(kFields[i], n[i]);
   }
-  int Interval() { return gui.GetTimerInterval(kProgressPopup, kProgressTimer); }
-  std::string Status() { return Popup(kProgressStatus); }
+  int Interval() { return gui.GetTimerInterval(kProgressPopup, progress_popup::kTimer); }
+  std::string Status() { return Popup(progress_popup::kStatus); }
 };
 
 const Lines kOneFatiguePass = {
@@ -35,7 +35,7 @@ TEST_F(FatigueTest, OneFatiguePassClicksAndWaitsWhereItsStepsPutThem) {
   std::vector<Seen> seen;
   auto look = [&](int64_t ms) {
     LookAt(ms, [&] {
-      seen.push_back({Status(), Popup(kProgressBar), gui.GetText(kMainWindow, kFatigueButton), PopupShown(),
+      seen.push_back({Status(), Popup(progress_popup::kBar), gui.GetText(kMainWindow, kFatigueButton), PopupShown(),
                       GameEnabled(), Enabled(kRelogButton), Enabled(kFields[0]), Enabled(kFields[3]),
                       Enabled(kFields[7]), Interval()});
     });
@@ -63,7 +63,7 @@ TEST_F(FatigueTest, OneFatiguePassClicksAndWaitsWhereItsStepsPutThem) {
   EXPECT_EQ(seen[1].status, "疯狂耗疲劳:正在执行第1次,还剩0次");
   EXPECT_EQ(seen[1].bar, "10");
   EXPECT_EQ(seen[1].interval, 70);  // 1 × (300 + 400 + 500 + 200) / 20
-  EXPECT_EQ(gui.progressMax[std::string(kProgressPopup) + "|" + kProgressBar], 20);
+  EXPECT_EQ(gui.progressMax[std::string(kProgressPopup) + "|" + progress_popup::kBar], 20);
   // The pop-up sits at the screen's bottom right, 5 rows below the edge.
   plat::Rect r;
   ASSERT_TRUE(world.desktop.WindowRect(gui.WindowHandle(kProgressPopup), r));

@@ -13,8 +13,7 @@
 #include "tests/wine/input/button_checks.h"
 #include "tests/wine/input/fake_game_client.h"
 #include "tests/wine/input/program_probe.h"
-#include "ui/page_basic.h"
-#include "ui/page_fatigue.h"
+#include "ui/templates.h"
 
 namespace {
 
@@ -69,9 +68,9 @@ void SetText(HWND h, const std::string& gbk) {
 }
 
 // The program, bound to the fake game, with the page of a left-menu item shown.
-bool BoundProgram(TheProgram& prog, const FakeGame& game, const char* menuLabel) {
+bool BoundProgram(TheProgram& prog, const FakeGame& game, const std::string& menuLabel) {
   if (!prog.Start()) return false;
-  HWND status = Control(prog.main, "透明标签_优化");
+  HWND status = Control(prog.main, main_window::kStatusLine);
   const std::wstring bound = Wide("游戏窗口:" + std::to_string(game.pid) + "已开启，可以开始使用工具。");
   if (!PumpUntil([&] { return TextOf(status) == bound; }, 15000)) return false;
   Click(Control(prog.main, menuLabel));
@@ -85,7 +84,7 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
   FakeGame game;
   ASSERT_TRUE(game.Start("--pos 0 600 --chat-pos 700 600"));
   TheProgram prog;
-  ASSERT_TRUE(BoundProgram(prog, game, "透明标签_2"));
+  ASSERT_TRUE(BoundProgram(prog, game, main_window::MenuItemLabel(main_window::kBasicMenuItem)));
   WindowState m, c;
 
   // Moves reach the game one after the other: each step waits until both windows are placed.
@@ -168,7 +167,7 @@ TEST(LongSequencesWine, OneFatiguePassReachesTheGameInOrderAndAStopEndsARun) {
   FakeGame game;
   ASSERT_TRUE(game.Start("--pos 630 560 --chat-pos 0 800"));
   TheProgram prog;
-  ASSERT_TRUE(BoundProgram(prog, game, "透明标签_4"));
+  ASSERT_TRUE(BoundProgram(prog, game, main_window::MenuItemLabel(main_window::kShoutMenuItem)));
   const char* values[8] = {"300", "200", "250", "100", "2000", "3000", "5000", "1"};
   for (int i = 0; i < 8; ++i) SetText(Control(prog.main, kFields[i]), values[i]);
   HWND button = Control(prog.main, kFatigueButton);
