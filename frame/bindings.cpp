@@ -12,6 +12,7 @@
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
 #include "online/process_tools.h"
+#include "online/version_check.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
@@ -28,4 +29,5 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindVersionCheck(prog);
 }

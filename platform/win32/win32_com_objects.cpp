@@ -42,25 +42,8 @@ struct Arguments {
 
 HRESULT Invoke(IDispatch* d, const std::string& name, WORD flags, const std::vector<plat::ComArg>& args,
                VARIANT* result) {
-  std::wstring w = Wide(name);
-  LPOLESTR n = w.data();
-  DISPID id = 0;
-  HRESULT hr = d->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(hr)) return hr;
   Arguments a(args);
-  DISPPARAMS dp{a.reversed.data(), nullptr, UINT(a.reversed.size()), 0};
-  DISPID put = DISPID_PROPERTYPUT;
-  if (flags & DISPATCH_PROPERTYPUT) {
-    dp.rgdispidNamedArgs = &put;
-    dp.cNamedArgs = 1;
-  }
-  EXCEPINFO ei{};
-  UINT bad = 0;
-  hr = d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &dp, result, &ei, &bad);
-  SysFreeString(ei.bstrSource);
-  SysFreeString(ei.bstrDescription);
-  SysFreeString(ei.bstrHelpFile);
-  return hr;
+  return InvokeByName(d, Wide(name), flags, a.reversed, result);
 }
 
 // The object a variant holds, with a reference of the caller's own; null for any other value.
@@ -109,16 +92,7 @@ IDispatch* Com::ObjectOf(plat::ComObject h) {
   return it == entries_.end() ? nullptr : it->second->object;
 }
 
-plat::ComObject Com::CreateObject(const std::string& progId) {
-  CLSID clsid;
-  std::wstring w = Wide(progId);
-  if (FAILED(CLSIDFromProgID(w.c_str(), &clsid))) return 0;
-  IDispatch* d = nullptr;
-  if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(&d))))
-    return 0;
-  return AddObject(d);
-}
+plat::ComObject Com::CreateObject(const std::string& progId) { return AddObject(CreateDispatch(Wide(progId))); }
 
 plat::ComObject Com::CallObject(plat::ComObject obj, const std::string& name, const std::vector<plat::ComArg>& args) {
   IDispatch* d = ObjectOf(obj);

@@ -4,6 +4,37 @@
 
 namespace win32 {
 
+IDispatch* CreateDispatch(const std::wstring& progId) {
+  CLSID clsid;
+  if (FAILED(CLSIDFromProgID(progId.c_str(), &clsid))) return nullptr;
+  IDispatch* d = nullptr;
+  if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
+                              reinterpret_cast<void**>(&d))))
+    return nullptr;
+  return d;
+}
+
+HRESULT InvokeByName(IDispatch* d, const std::wstring& name, WORD flags, std::vector<VARIANT>& reversedArgs,
+                     VARIANT* result) {
+  DISPID id = 0;
+  LPOLESTR n = const_cast<LPOLESTR>(name.c_str());
+  HRESULT hr = d->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id);
+  if (FAILED(hr)) return hr;
+  DISPPARAMS dp{reversedArgs.data(), nullptr, UINT(reversedArgs.size()), 0};
+  DISPID put = DISPID_PROPERTYPUT;
+  if (flags & DISPATCH_PROPERTYPUT) {
+    dp.rgdispidNamedArgs = &put;
+    dp.cNamedArgs = 1;
+  }
+  EXCEPINFO ei{};
+  UINT bad = 0;
+  hr = d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &dp, result, &ei, &bad);
+  SysFreeString(ei.bstrSource);
+  SysFreeString(ei.bstrDescription);
+  SysFreeString(ei.bstrHelpFile);
+  return hr;
+}
+
 ComInterface::ComInterface(ComInterface&& o) noexcept
     : pointer_(std::exchange(o.pointer_, nullptr)), table_(std::exchange(o.table_, nullptr)) {}
 

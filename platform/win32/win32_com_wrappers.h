@@ -5,7 +5,16 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include <string>
+#include <vector>
+
 namespace win32 {
+
+// A late-bound object by its programmatic id; null when it cannot be created.
+IDispatch* CreateDispatch(const std::wstring& progId);
+// Invokes a member by its name; the arguments are in Invoke's order, the last one first.
+HRESULT InvokeByName(IDispatch* d, const std::wstring& name, WORD flags, std::vector<VARIANT>& reversedArgs,
+                     VARIANT* result);
 
 // Method numbers: IUnknown, then IEnumVARIANT's own.
 enum : int { kComQueryInterface = 0, kComAddRef = 1, kComRelease = 2, kEnumNext = 3, kEnumSkip = 4, kEnumReset = 5 };
