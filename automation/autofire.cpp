@@ -101,7 +101,9 @@ int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message) {
   for (auto& key : prog.autofire.autofireKeys) {
     if (static_cast<uint32_t>(key->vk) != vk) continue;
     if (down && key->held == 0) key->held = 1;
-    if (up && key->held == 1 && key->sending == 0) key->held = 0;
+    // Only the user's keys get here (the hook passes our tagged ones by), so a key-up is
+    // always the user's release, also one that comes while a tick sends its own key-up.
+    if (up) key->held = 0;
   }
   RequestChatOpenTest(prog);
   return 0;  // the key always reaches the game

@@ -14,7 +14,7 @@ class Program;
 struct AutofireKey {
   int32_t vk = 0;
   int32_t held = 0;     // 1 while the user holds the key down
-  int32_t sending = 0;  // 1 while a tick injects this key's key-up
+  int32_t sending = 0;  // 1 while a tick injects this key's key-up (a release then still counts)
 };
 
 // A subscriber of the low-level keyboard hook: (virtual-key code, key message) -> nonzero swallows.

@@ -12,10 +12,6 @@ namespace {
 
 constexpr uint32_t kVkEnter = 13;
 
-bool GameInFront(Program& prog) {
-  return prog.platform.desktop->Foreground() == prog.game.bound.window;
-}
-
 }  // namespace
 
 void RequestChatOpenTest(Program& prog) {

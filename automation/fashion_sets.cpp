@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kSwitchButton = "按钮_时装";
 constexpr int kFashionHotkeyRows = 5;
+constexpr const char* kDressUpKeyField = "编辑框_时装键1";
 
 int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装频率"); }
 
@@ -30,44 +31,43 @@ void ToggleFashionSwitching(Program& prog) { ToggleRowSwitching(prog, kFashionSw
 void FashionListChanged(Program& prog) { RowListChanged(prog, kFashionSwitching); }
 
 void RunFashionSet(Program& prog, int row) {
-  if (!GameInFront(prog) || !GameWindowAlive(prog)) return;
-  OpenDressUpWindow(prog);
-  if (row == 0) PumpingWait(prog, 50);
-  for (int column = kFirstItemCell; column < kFashionCells; ++column) {
-    ClickFashionSlot(prog, row, column);
-    if (row == 4) PumpingWait(prog, FashionFrequency(prog));
-  }
-  CloseDressUpWindow(prog);
-}
-
-void OpenDressUpWindow(Program& prog) {
-  if (!ItemWindowShown(prog, DressUpMarker())) {
-    if (!PressWindowKeyOfField(prog, KeyRoutine::Keybd, "编辑框_时装键1", FashionFrequency(prog))) {
-      ClickL(prog, 284, 455, 100);
-      ClickL(prog, 284, 210, 100);
-    }
-  }
-  PostedClick(prog, kMouseLeft, 438, 68, 50);
-  PumpingWait(prog, 500);
-}
-
-void CloseDressUpWindow(Program& prog) {
-  if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_时装键1", 100)) {
-    ClickL(prog, 369, 68, 300);
-    ClickL(prog, 284, 455, 300);
-    ClickL(prog, 284, 210, 100);
-  }
-}
-
-void ClickFashionSlot(Program& prog, int row, int column) {
   if (!GameInFront(prog)) return;
-  prog.gui.ProcessMessages();
+  GameRun run(prog);
+  OpenDressUpWindow(run);
+  if (row == 0) run.Wait(50);
+  for (int column = kFirstItemCell; column < kFashionCells; ++column) {
+    ClickFashionSlot(run, row, column);
+    if (row == 4) run.Wait(FashionFrequency(prog));
+  }
+  CloseDressUpWindow(run);
+}
+
+void OpenDressUpWindow(GameRun& run) {
+  if (!ItemWindowShown(run, DressUpMarker())) {
+    if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, kDressUpKeyField, FashionFrequency(run.prog())))
+      ItemWindowClicks(run, 100);
+  }
+  run.Click(kMouseLeft, game::kDressUpOpenedClick.x, game::kDressUpOpenedClick.y, 50);
+  run.Wait(500);
+}
+
+void CloseDressUpWindow(GameRun& run) {
+  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kDressUpKeyField, 100)) {
+    run.L(game::kDressUpCloseClick, 300);
+    ItemWindowClicks(run, 300);
+  }
+}
+
+void ClickFashionSlot(GameRun& run, int row, int column) {
+  Program& prog = run.prog();
+  if (!run.InFront()) return;
+  run.ProcessMessages();
   int r = 0, k = 0;
   if (!ParseSlotName(RowCell(prog, kFashionList, row, column), kFashionColumns, r, k)) return;
   const SlotPos p = FashionSlotPoint(r, k);
-  ClickR(prog, p.x, p.y);
-  prog.gui.ProcessMessages();
-  PumpingWait(prog, FashionFrequency(prog));
+  run.R(p.x, p.y);
+  run.ProcessMessages();
+  run.Wait(FashionFrequency(prog));
 }
 
 void BindFashionSets(Program& prog) {

@@ -2,7 +2,6 @@
 
 #include "automation/game_snapshot.h"
 #include "automation/hotkeys.h"
-#include "automation/input_primitives.h"
 #include "automation/key_names.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
@@ -10,52 +9,13 @@
 #include "frame/program.h"
 #include "ui/templates.h"
 
-namespace {
-
-uint64_t GameWindow(Program& prog) { return prog.game.bound.window; }
-
-void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
-  if (how == KeyRoutine::Keybd)
-    PressKeyKeybd(prog, vk, mode);
-  else
-    PressKeySendInput(prog, vk, mode);
-}
-
-}  // namespace
-
 int32_t FieldMillis(Program& prog, const std::string& field) {
   return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, field)));
 }
 
-bool GameWindowAlive(Program& prog) { return GameWindow(prog) != 0 && prog.platform.desktop->Exists(GameWindow(prog)); }
-
-bool GameInFront(Program& prog) {
-  return GameWindow(prog) != 0 && prog.platform.desktop->Foreground() == GameWindow(prog);
-}
-
-void PostedClick(Program& prog, int32_t button, int x, int y, int holdMs) {
-  PostMouseInput(prog, GameWindow(prog), x, y, button, kMouseDown);
-  PumpingWait(prog, holdMs);
-  PostMouseInput(prog, GameWindow(prog), x, y, button, kMouseUp);
-}
-
-void ClickL(Program& prog, int x, int y, int afterMs) {
-  PostedClick(prog, kMouseLeft, x, y, 100);
-  PumpingWait(prog, afterMs);
-}
-
-void ClickR(Program& prog, int x, int y) { PostedClick(prog, kMouseRight, x, y, 100); }
-
-bool WindowKeyDown(Program& prog, KeyRoutine how, uint32_t vk) {
-  if (!GameInFront(prog)) return false;
-  Press(prog, how, vk, kKeyDownOnly);
-  return true;
-}
-
-void WindowKeyUp(Program& prog, KeyRoutine how, uint32_t vk) { Press(prog, how, vk, kKeyUpOnly); }
-
-bool ItemWindowShown(Program& prog, const plat::Picture& marker) {
-  prog.outfit.gameSnapshot = TakeGameSnapshot(prog);
+bool ItemWindowShown(GameRun& run, const plat::Picture& marker) {
+  Program& prog = run.prog();
+  prog.outfit.gameSnapshot = run.Live() ? TakeGameSnapshot(prog, run.game()) : plat::Picture{};
   return IsMarkerShown(prog.outfit.gameSnapshot, marker);
 }
 
@@ -115,13 +75,9 @@ void RowListChanged(Program& prog, const RowSwitching& s) {
   RegisterRows(prog, s);
 }
 
-bool PressWindowKeyOfField(Program& prog, KeyRoutine how, const std::string& field, int waitMs) {
-  const std::string key = prog.gui.GetText(kMainWindow, field);
+bool PressWindowKeyOfField(GameRun& run, KeyRoutine how, const std::string& field, int waitMs) {
+  const std::string key = run.prog().gui.GetText(kMainWindow, field);
   if (key.empty()) return false;
-  const uint32_t vk = KeyNameToCode(key);
-  const bool down = WindowKeyDown(prog, how, vk);
-  PumpingWait(prog, waitMs);
-  if (down) WindowKeyUp(prog, how, vk);
-  PumpingWait(prog, waitMs);
+  run.PressKey(how, KeyNameToCode(key), waitMs);
   return true;
 }

@@ -1,11 +1,13 @@
 #pragma once
-// Steps shared by the suit, fashion-set and unequip sequences: posted clicks at game points,
-// presses of the game's window keys, the frequency fields and the checks on the bound game.
+// Steps shared by the suit, fashion-set and unequip sequences: the frequency fields, presses
+// of the game's window keys, the item-window snapshot and the row hotkeys. The clicks and
+// keys themselves go through a GameRun (automation/game_client.h).
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "automation/game_client.h"
 #include "platform/picture.h"
 
 class Program;
@@ -13,31 +15,14 @@ class Program;
 // A text field read as a number of milliseconds: a fraction is cut off, no number gives 0.
 int32_t FieldMillis(Program& prog, const std::string& field);
 
-// The bound game window is still there (never true while nothing is bound).
-bool GameWindowAlive(Program& prog);
-// The bound game window is the foreground window (never true while nothing is bound).
-bool GameInFront(Program& prog);
+// A press of the window key a key field names: down (only while the game is in front, so
+// that it cannot land in another program), a wait of waitMs, up, the same wait again.
+// False (and nothing sent) when the field is empty.
+bool PressWindowKeyOfField(GameRun& run, KeyRoutine how, const std::string& field, int waitMs);
 
-// A posted click at a game point of the bound game window: button down (kMouseLeft or
-// kMouseRight), a pumping wait of holdMs, button up.
-void PostedClick(Program& prog, int32_t button, int x, int y, int holdMs);
-// L(x, y) + n: a left click held 100 ms, then a wait of afterMs.
-void ClickL(Program& prog, int x, int y, int afterMs);
-// R(x, y): a right click held 100 ms.
-void ClickR(Program& prog, int x, int y);
-
-// Which injection routine presses a window key.
-enum class KeyRoutine { Keybd, SendInput };
-// Key down of vk, only while the game is in front, so that it cannot land in another
-// program; true when it was sent. Every down that was sent gets its up.
-bool WindowKeyDown(Program& prog, KeyRoutine how, uint32_t vk);
-void WindowKeyUp(Program& prog, KeyRoutine how, uint32_t vk);
-// A press of the window key a key field names: down, a wait of waitMs, up, the same wait
-// again. False (and nothing sent) when the field is empty.
-bool PressWindowKeyOfField(Program& prog, KeyRoutine how, const std::string& field, int waitMs);
-
-// Takes the snapshot the open steps keep (gameSnapshot) and looks for the marker in it.
-bool ItemWindowShown(Program& prog, const plat::Picture& marker);
+// Takes the snapshot the open steps keep (gameSnapshot) of the run's game and looks for
+// the marker in it.
+bool ItemWindowShown(GameRun& run, const plat::Picture& marker);
 
 // One hotkey for each of the first maxRows rows of a list, by the key name in cell 1;
 // run(row) is the callback. The ids are appended to ids.

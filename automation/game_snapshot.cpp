@@ -74,11 +74,12 @@ const plat::Picture& DressUpMarker() {
   return marker;
 }
 
-plat::Picture TakeGameSnapshot(Program& prog) {
-  const uint64_t window = prog.game.bound.window;
+plat::Picture TakeGameSnapshot(Program& prog) { return TakeGameSnapshot(prog, prog.game.bound); }
+
+plat::Picture TakeGameSnapshot(Program& prog, const BoundGame& game) {
   plat::Desktop& desktop = *prog.platform.desktop;
   plat::Rect r;
   // A game that has closed since it was bound gives no picture.
-  if (window == 0 || !desktop.Exists(window) || !desktop.WindowRect(window, r)) return {};
+  if (!GameValid(prog, game) || !desktop.WindowRect(game.window, r)) return {};
   return desktop.CaptureScreen(r, kSnapshotWidth, kSnapshotHeight);
 }

@@ -5,15 +5,9 @@
 #include <string>
 #include <vector>
 
-class Program;
+#include "automation/game_client.h"
 
-// The game bound by the watch or by the user's pick; never cleared. All 0 before the
-// first binding; chatWindow is -1 when the bound game had no chat window.
-struct BoundGame {
-  uint32_t pid = 0;
-  uint64_t window = 0;
-  int64_t chatWindow = 0;
-};
+class Program;
 
 // The game watch's record in the program.
 struct GameWatchState {

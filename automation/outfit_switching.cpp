@@ -17,6 +17,7 @@ constexpr const char* kSwitchButton = "按钮_开启换装";
 constexpr const char* kUnequipButton = "按钮_脱装";
 constexpr const char* kUnequipIdle = "一键脱装";
 constexpr const char* kUnequipRunning = "停止脱装";
+constexpr const char* kInventoryKeyField = "编辑框_换装键1";
 constexpr int kSuitHotkeyRows = 10;
 
 std::string Text(Program& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
@@ -54,68 +55,69 @@ void SuitListChanged(Program& prog) { RowListChanged(prog, kSuitSwitching); }
 
 void RunSuit(Program& prog, int row) {
   // Keys go to whichever window is in front: without the game there, send nothing at all.
-  if (!GameInFront(prog) || !GameWindowAlive(prog)) return;
-  OpenInventory(prog);
-  for (int column = kFirstItemCell; column < kSuitCells; ++column) ClickSuitItem(prog, row, column);
-  CloseInventory(prog);
-}
-
-void OpenInventory(Program& prog) {
-  if (!ItemWindowShown(prog, InventoryMarker())) {
-    if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_换装键1", OutfitFrequency(prog))) {
-      ClickL(prog, 284, 455, 100);
-      ClickL(prog, 284, 210, 100);
-    }
-  }
-  ClickL(prog, 356, 204, 300);
-  if (SmartMode(prog)) {
-    PumpingWait(prog, 1000);
-    RecordSlotBaseline(prog);
-  }
-}
-
-void CloseInventory(Program& prog) {
-  if (!PressWindowKeyOfField(prog, KeyRoutine::SendInput, "编辑框_换装键1", 100)) {
-    ClickL(prog, 284, 455, 200);
-    ClickL(prog, 284, 210, 100);
-  }
-}
-
-void ClickSuitItem(Program& prog, int row, int column) {
   if (!GameInFront(prog)) return;
-  prog.gui.ProcessMessages();
+  GameRun run(prog);
+  OpenInventory(run);
+  for (int column = kFirstItemCell; column < kSuitCells; ++column) ClickSuitItem(run, row, column);
+  CloseInventory(run);
+}
+
+void OpenInventory(GameRun& run) {
+  Program& prog = run.prog();
+  if (!ItemWindowShown(run, InventoryMarker())) {
+    if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kInventoryKeyField, OutfitFrequency(prog)))
+      ItemWindowClicks(run, 100);
+  }
+  run.L(game::kInventoryOpenedClick, 300);
+  if (SmartMode(prog)) {
+    run.Wait(1000);
+    RecordSlotBaseline(run);
+  }
+}
+
+void CloseInventory(GameRun& run) {
+  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kInventoryKeyField, 100)) ItemWindowClicks(run, 200);
+}
+
+void ClickSuitItem(GameRun& run, int row, int column) {
+  Program& prog = run.prog();
+  if (!run.InFront()) return;
+  run.ProcessMessages();
   int r = 0, k = 0;
   if (!ParseSlotName(RowCell(prog, kSuitList, row, column), kSuitColumns, r, k)) return;
   const SlotPos p = SlotPoint(r, k);
   const int code = SlotCode(r, k);
-  ClickR(prog, p.x, p.y);
-  prog.gui.ProcessMessages();
-  ClickR(prog, p.x, p.y);
-  PumpingWait(prog, OutfitFrequency(prog));
+  run.R(p.x, p.y);
+  run.ProcessMessages();
+  run.R(p.x, p.y);
+  run.Wait(OutfitFrequency(prog));
   if (!SmartMode(prog)) return;
   // A slot whose colour never leaves its baseline (empty, wrong, a game that ignores the
   // clicks) gets a few more clicks, then the next item goes on.
-  for (int retry = 0; retry < kSmartRetryLimit && SlotBaseline(prog, code) == SlotCurrentColour(prog, code);
+  for (int retry = 0; retry < kSmartRetryLimit && run.Live() && SlotBaseline(prog, code) == SlotCurrentColour(run, code);
        ++retry) {
-    ClickR(prog, p.x, p.y);
-    prog.gui.ProcessMessages();
+    run.R(p.x, p.y);
+    run.ProcessMessages();
   }
 }
 
-void RecordSlotBaseline(Program& prog) {
-  const plat::Picture snapshot = TakeGameSnapshot(prog);
-  PumpingWait(prog, 200);
+void RecordSlotBaseline(GameRun& run) {
+  Program& prog = run.prog();
+  if (!run.Live()) return;
+  const plat::Picture snapshot = TakeGameSnapshot(prog, run.game());
+  run.Wait(200);
   for (int r = 1; r <= kBagRows; ++r)
-    for (int k = 1; k <= kSuitColumns; ++k) prog.outfit.slotBaselines[size_t(SlotCode(r, k))] = SlotColourIn(snapshot, SlotCode(r, k));
+    for (int k = 1; k <= kSuitColumns; ++k)
+      prog.outfit.slotBaselines[size_t(SlotCode(r, k))] = SlotColourIn(snapshot, SlotCode(r, k));
 }
 
 plat::Colour SlotBaseline(Program& prog, int code) {
   return IsSlotCode(code) ? prog.outfit.slotBaselines[size_t(code)] : 0;
 }
 
-plat::Colour SlotCurrentColour(Program& prog, int code) {
-  PumpingWait(prog, 100);
-  const plat::Picture snapshot = TakeGameSnapshot(prog);
+plat::Colour SlotCurrentColour(GameRun& run, int code) {
+  run.Wait(100);
+  const plat::Picture snapshot = run.Live() ? TakeGameSnapshot(run.prog(), run.game()) : plat::Picture{};
   return IsSlotCode(code) ? SlotColourIn(snapshot, code) : 0;
 }
 
@@ -126,27 +128,29 @@ void ToggleUnequip(Program& prog) {
     gui.SetText(kMainWindow, kUnequipButton, kUnequipIdle);
     return;
   }
-  if (!GameWindowAlive(prog)) return;
+  if (!BoundGameValid(prog)) return;
   gui.SetText(kMainWindow, kUnequipButton, kUnequipRunning);
   if (GameInFront(prog)) {
-    OpenInventory(prog);
-    RunUnequipClicks(prog);
-    gui.ProcessMessages();
-    PumpingWait(prog, UnequipFrequency(prog));
-    CloseInventory(prog);
+    GameRun run(prog);
+    OpenInventory(run);
+    RunUnequipClicks(run);
+    run.ProcessMessages();
+    run.Wait(UnequipFrequency(prog));
+    CloseInventory(run);
   }
   gui.SetText(kMainWindow, kUnequipButton, kUnequipIdle);
 }
 
-void RunUnequipClicks(Program& prog) {
-  if (!GameInFront(prog)) return;
+void RunUnequipClicks(GameRun& run) {
+  Program& prog = run.prog();
+  if (!run.InFront()) return;
   for (const UnequipSlot& s : kUnequipSlots) {
     if (!prog.gui.GetChecked(kMainWindow, "选择框_脱装" + std::to_string(s.box))) continue;
     if (Text(prog, kUnequipButton) != kUnequipRunning) continue;
-    ClickR(prog, s.x, s.y);
-    prog.gui.ProcessMessages();
-    if (s.clicks == 2) ClickR(prog, s.x, s.y);
-    PumpingWait(prog, UnequipFrequency(prog));
+    run.R(s.x, s.y);
+    run.ProcessMessages();
+    if (s.clicks == 2) run.R(s.x, s.y);
+    run.Wait(UnequipFrequency(prog));
   }
 }
 

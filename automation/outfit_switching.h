@@ -7,6 +7,7 @@
 #include "platform/templates.h"
 
 class Program;
+class GameRun;
 
 // The suit, fashion-set and unequip features' record in the program.
 struct OutfitState {
@@ -19,18 +20,19 @@ struct OutfitState {
 // first ten suit rows.
 void ToggleOutfitSwitching(Program& prog);
 // The action of suit row r (the row hotkeys' callback).
+// Sends nothing unless the game is bound and in front; ends when that game goes.
 void RunSuit(Program& prog, int row);
-void OpenInventory(Program& prog);
-void CloseInventory(Program& prog);
-void ClickSuitItem(Program& prog, int row, int column);
+void OpenInventory(GameRun& run);
+void CloseInventory(GameRun& run);
+void ClickSuitItem(GameRun& run, int row, int column);
 // Smart mode: the colours of all 32 bag slots in a fresh snapshot.
-void RecordSlotBaseline(Program& prog);
+void RecordSlotBaseline(GameRun& run);
 plat::Colour SlotBaseline(Program& prog, int code);
-plat::Colour SlotCurrentColour(Program& prog, int code);
+plat::Colour SlotCurrentColour(GameRun& run, int code);
 
 // Start, or stop a running sequence, by the caption of 按钮_脱装.
 void ToggleUnequip(Program& prog);
-void RunUnequipClicks(Program& prog);
+void RunUnequipClicks(GameRun& run);
 
 // The suit list has changed: while switching is on, its row hotkeys follow the rows.
 void SuitListChanged(Program& prog);

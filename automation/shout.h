@@ -6,6 +6,7 @@
 #include <vector>
 
 class Program;
+struct BoundGame;
 
 // Chat auto-shout's record in the program.
 struct ShoutState {
@@ -22,8 +23,9 @@ void ToggleShout(Program& prog);
 void RunShoutLoop(Program& prog);
 void ShoutTick(Program& prog);
 void SendTextLine(Program& prog, const std::string& text);
-// Types a text as character messages; false when the window did not take them all.
-bool TypeTextToWindow(Program& prog, uint64_t window, const std::string& text, uint8_t padCount);
+// Types a text as character messages into the game's main window; false when it did not
+// take them all (or is no longer the bound, valid game).
+bool TypeTextToWindow(Program& prog, const BoundGame& game, const std::string& text, uint8_t padCount);
 // The character codes TypeTextToWindow sends, in order.
 std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount);
 void StepShoutInterval(Program& prog, int step);

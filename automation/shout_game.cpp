@@ -16,13 +16,7 @@ constexpr uint32_t kCharTimeoutMs = 500;
 // How often the loop looks again while the game is not in front.
 constexpr int32_t kLoopPollMs = 100;
 
-bool GameInFront(Program& prog) { return prog.platform.desktop->Foreground() == prog.game.bound.window; }
-
-bool SendChar(Program& prog, uint64_t window, uint8_t ch) {
-  int64_t result = 0;
-  return prog.platform.desktop->SendMessageTimeout(window, plat::kWmChar, ch, 0, plat::kSmtoAbortIfHung,
-                                                   kCharTimeoutMs, result);
-}
+bool SendChar(Program& prog, const BoundGame& game, uint8_t ch) { return SendCharToGame(prog, game, ch, kCharTimeoutMs); }
 
 int32_t IntervalMs(Program& prog) {
   return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, "编辑框_喊话1")) * 1000);
@@ -65,15 +59,16 @@ void ShoutTick(Program& prog) { SendTextLine(prog, kRepeatLastLine); }
 
 void SendTextLine(Program& prog, const std::string& text) {
   prog.gui.ProcessMessages();
-  const uint64_t window = prog.game.bound.window;
+  // One game for the whole line: a new binding halfway through gets none of it.
+  const BoundGame game = prog.game.bound;
   // A character the game did not take ends the line there: nothing after it may overtake it.
-  bool ok = TypeTextToWindow(prog, window, text, 60) && SendChar(prog, window, game::kSendLineChar);
-  for (int i = 0; ok && i < 3; ++i) ok = SendChar(prog, window, 0);
+  bool ok = TypeTextToWindow(prog, game, text, 60) && SendChar(prog, game, game::kSendLineChar);
+  for (int i = 0; ok && i < 3; ++i) ok = SendChar(prog, game, 0);
   prog.gui.ProcessMessages();
 }
 
-bool TypeTextToWindow(Program& prog, uint64_t window, const std::string& text, uint8_t padCount) {
+bool TypeTextToWindow(Program& prog, const BoundGame& game, const std::string& text, uint8_t padCount) {
   for (uint8_t ch : TypedCharSequence(text, padCount))
-    if (!SendChar(prog, window, ch)) return false;
+    if (!SendChar(prog, game, ch)) return false;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "platform/sim/sim_core.h"
 
+#include <algorithm>
+
 namespace sim {
 
 uint64_t Core::At(int64_t dueUs, std::function<void()> fn) {
@@ -38,6 +40,16 @@ void Core::RunDue() {
 
 void Core::Post(plat::ThreadMsg msg, std::function<void()> dispatch, std::string tag) {
   queue.push_back({msg, std::move(dispatch), std::move(tag)});
+}
+
+void Core::RunQueuedUserKeys() {
+  for (;;) {
+    auto it = std::find_if(queue.begin(), queue.end(), [](const Queued& q) { return q.userKey; });
+    if (it == queue.end()) return;
+    auto dispatch = std::move(it->dispatch);
+    queue.erase(it);
+    if (dispatch) dispatch();
+  }
 }
 
 bool Core::IsQueued(const std::string& tag) const {

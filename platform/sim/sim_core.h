@@ -49,11 +49,14 @@ class Core {
   struct Queued {
     plat::ThreadMsg msg;
     std::function<void()> dispatch;
-    std::string tag;  // coalescing key (timer ticks)
+    std::string tag;       // coalescing key (timer ticks)
+    bool userKey = false;  // a key event of the user's that has yet to pass the hooks
   };
   std::deque<Queued> queue;
   void Post(plat::ThreadMsg msg, std::function<void()> dispatch, std::string tag = {});
   bool IsQueued(const std::string& tag) const;
+  // Takes the user's queued key events out of the queue and runs them, oldest first.
+  void RunQueuedUserKeys();
 
   // Called at every pump point (each time pending messages are processed).
   std::vector<std::function<void()>> pumpHooks;

@@ -77,11 +77,13 @@ uint32_t Input::Modifiers() const {
 
 void Input::KeybdEvent(uint8_t vk, uint8_t scan, uint32_t flags, uint64_t extra) {
   injected.push_back({core_.nowUs, false, vk, scan, flags, 0, extra, desktop_.foreground});
+  if (onInject) onInject(injected.back());
   KeyEvent(vk, scan, !(flags & plat::kKeyUp), flags & plat::kKeyExtended, true, extra);
 }
 
 uint32_t Input::SendKeyInput(uint16_t vk, uint16_t scan, uint32_t flags, uint32_t time, uint64_t extra) {
   injected.push_back({core_.nowUs, true, vk, scan, flags, time, extra, desktop_.foreground});
+  if (onInject) onInject(injected.back());
   KeyEvent(vk, scan, !(flags & plat::kKeyUp), flags & plat::kKeyExtended, true, extra);
   return 1;
 }
@@ -91,9 +93,13 @@ void Input::UserKey(uint32_t vk, bool down) {
   m.message = down ? plat::kWmKeyDown : plat::kWmKeyUp;
   m.wParam = vk;
   core_.Post(m, [this, vk, down] { KeyEvent(vk, ScanOf(vk), down, false, false, 0); });
+  core_.queue.back().userKey = true;
 }
 
 void Input::KeyEvent(uint32_t vk, uint32_t scan, bool down, bool extended, bool injectedKey, uint64_t extra) {
+  // Input passes the hooks in the order it happened: the GUI thread's own injection waits
+  // for its hook call, and the user's events queued ahead of it pass the hooks first.
+  if (injectedKey && core_.currentThread == core_.guiThread) core_.RunQueuedUserKeys();
   const bool alt = Modifiers() & 1;
   plat::HookCall ll;
   ll.code = 0;

@@ -5,7 +5,8 @@
 //
 // A key event, injected or typed, goes the way Windows sends it: the low-level keyboard
 // hooks first (at once for keys the GUI thread injects, else when the GUI thread next
-// takes its messages), then the key state, then a matching hotkey (WM_HOTKEY to its
+// takes its messages, or, as input keeps its order, when the GUI thread injects a key of
+// its own), then the key state, then a matching hotkey (WM_HOTKEY to its
 // window, the key goes no further), else the foreground window: another program's
 // window logs it; the program's own window runs the thread keyboard hooks.
 #include <map>
@@ -52,6 +53,9 @@ class Input : public plat::Input {
     uint64_t foreground;  // the window in front when it was injected
   };
   std::vector<Injected> injected;
+  // Runs as the program injects a key, before that key passes the hooks (a test lets the
+  // user's event come at that moment).
+  std::function<void(const Injected&)> onInject;
 
   // The user presses (down) or releases a key; it arrives when the GUI thread next takes messages.
   void UserKey(uint32_t vk, bool down);

@@ -4,6 +4,9 @@
 namespace {
 
 constexpr uint32_t A = 65, B = 66, Alt = 18, Enter = 13;
+// A user's key event that is still on its way to the hook when the program injects its
+// first key at or after that time: it passes the hook while the tick sends that key.
+constexpr bool kLate = true;
 
 class AutofireKeysTest : public GameTest {
  protected:
@@ -28,6 +31,7 @@ TEST_F(AutofireKeysTest, HeldKeysFireOncePerTickAndStopOnRelease) {
     int64_t ms;
     uint32_t vk;
     bool down;
+    bool late = false;
   };
   const struct {
     const char* name;
@@ -52,6 +56,18 @@ TEST_F(AutofireKeysTest, HeldKeysFireOncePerTickAndStopOnRelease) {
        "65v10 65^13 65v20 65^23 66v23 66^26 66v30 66^33 66v40 66^43"},
       // Released while the tick holds it down: that press ends, no further one.
       {"released inside a press", {A}, {{5, A, true}, {21, A, false}}, "65v10 65^13 65v20 65^23"},
+      // The release passes the hook while the tick sends its own key-up, or its key-down:
+      // either way that press ends and no further one comes (it used to fire on).
+      {"released as the own key-up goes", {A}, {{5, A, true}, {13, A, false, kLate}}, "65v10 65^13"},
+      {"released as the own key-down goes", {A}, {{5, A, true}, {20, A, false, kLate}}, "65v10 65^13 65v20 65^23"},
+      {"released as the own key-up goes, Alt held",
+       {A},
+       {{1, Alt, true}, {5, A, true}, {23, A, false, kLate}, {60, Alt, false}},
+       "65v10 65^13 65v20 65^23"},
+      {"one of two released as its own key-up goes",
+       {A, B},
+       {{5, A, true}, {5, B, true}, {13, A, false, kLate}, {25, B, false}},
+       "65v10 65^13 66v13 66^16 66v20 66^23"},
       {"listed twice", {A, A}, {{5, A, true}, {18, A, false}}, "65v10 65^13 65v13 65^16"},
       {"key repeat of the hold", {A}, {{5, A, true}, {12, A, true}, {16, A, true}, {25, A, false}},
        "65v10 65^13 65v20 65^23"},
@@ -65,7 +81,19 @@ TEST_F(AutofireKeysTest, HeldKeysFireOncePerTickAndStopOnRelease) {
     const int64_t t0 = world.NowMs();
     const size_t from = world.input.injected.size();
     Start("10");
-    for (const auto& e : c.script) UserKeyAt(t0 + e.ms, e.vk, e.down);
+    std::vector<Ev> late;
+    for (const auto& e : c.script) {
+      if (e.late)
+        late.push_back({t0 + e.ms, e.vk, e.down, true});
+      else
+        UserKeyAt(t0 + e.ms, e.vk, e.down);
+    }
+    world.input.onInject = [this, &late](const sim::Input::Injected& k) {
+      if (!late.empty() && k.atUs / 1000 >= late.front().ms) {
+        world.input.UserKey(late.front().vk, late.front().down);
+        late.erase(late.begin());
+      }
+    };
     world.RunForMs(100);
     std::string got = Injected(from);
     // Times relative to the start.
@@ -79,6 +107,8 @@ TEST_F(AutofireKeysTest, HeldKeysFireOncePerTickAndStopOnRelease) {
       EXPECT_EQ(k.scan, world.input.MapVirtualKey(k.vk, 0));
     }
     EXPECT_EQ(rel, c.injected);
+    EXPECT_TRUE(late.empty());
+    world.input.onInject = nullptr;
     gui.Click(kMainWindow, "按钮_按键");
   }
 }

@@ -181,7 +181,7 @@ TEST_F(AutofireTest, HoldStatesFollowTheUsersKeyMessages) {
   } cases[] = {
       {"d", 1}, {"du", 0}, {"dd", 1}, {"dud", 1}, {"u", 0},
       {"D", 1}, {"DU", 0}, {"dU", 0}, {"Du", 0},   // with Alt the release still ends the hold
-      {"dsu", 1},                                 // a key-up while the tick sends it is the tick's own
+      {"dsu", 0},  // the tick's own key-up never gets here: one that does is the user's
   };
   gui.ListAdd(kMainWindow, "超级列表框_按键", "A键\t65");
   gui.SetListChecked(kMainWindow, "超级列表框_按键", 0, true);

@@ -221,6 +221,55 @@ TEST_F(OutfitTest, TheGameLeavingTheFrontStopsSlotClicksAndWindowKeys) {
   EXPECT_EQ(Elapsed(), 1200);
 }
 
+TEST_F(OutfitTest, ASequenceEndsAtOnceWhenItsGameGoesOrTheBindingMoves) {
+  AddSuit("F1键", {"第1排第1格"});
+  AddFashionSet("F2键", {"第1排第1格"});
+  gui.SetChecked(kMainWindow, "选择框_脱装1", true);
+  SimGame next;
+  const auto closes = [&] { world.desktop.DestroyWindow(gameWindow); };
+  const auto moves = [&] { prog.game.bound = {next.pid, next.main, int64_t(next.chat)}; };
+  const struct {
+    const char* name;
+    std::function<void()> run;
+    const char* key;  // the inventory's and the dress-up window's key
+    int64_t at;
+    std::function<void()> event;
+    Lines expected;
+    int64_t end;
+  } cases[] = {
+      // The key it holds down comes up; nothing else is sent.
+      {"a suit whose game closes while its key is down", [&] { RunSuit(prog, 0); }, "I键", 50, closes,
+       {"0 K+ 73 SI", "300 K- 73 SI"}, 300},
+      {"a suit whose game closes during a click", [&] { RunSuit(prog, 0); }, "", 50, closes, {"0 L+ 284,455"}, 100},
+      {"a fashion set whose binding moves to another client", [&] { RunFashionSet(prog, 1); }, "", 150, moves,
+       {"0 L+ 284,455", "100 L- 284,455"}, 200},
+      {"a fashion set whose binding moves while its key is down", [&] { RunFashionSet(prog, 1); }, "Y键", 150, moves,
+       {"0 K+ 89 KB", "300 K- 89 KB"}, 300},
+      {"an unequip whose binding moves during a slot click", [&] { gui.Click(kMainWindow, "按钮_脱装"); }, "", 850,
+       moves, {"0 L+ 284,455", "100 L- 284,455", "200 L+ 284,210", "300 L- 284,210", "400 L+ 356,204",
+               "500 L- 356,204", "800 R+ 350,100"},
+       900},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SimGame g = StartSimGame(world);
+    gameWindow = g.main;
+    prog.game.bound = {g.pid, g.main, int64_t(g.chat)};
+    world.desktop.foreground = gameWindow;
+    next = StartSimGame(world, true, 800, 100);
+    SetField("编辑框_换装键1", c.key);
+    SetField("编辑框_时装键1", c.key);
+    world.RunForMs(1);  // the last case's key-up is not this one's
+    t0 = world.core.nowUs;
+    At(c.at, c.event);
+    c.run();
+    EXPECT_EQ(Timeline(), c.expected);
+    EXPECT_EQ(Elapsed(), c.end);
+    EXPECT_TRUE(world.desktop.To(next.main).empty());
+    EXPECT_EQ(Main("按钮_脱装"), "一键脱装");
+  }
+}
+
 TEST_F(OutfitTest, OutfitSwitchingRegistersTheFirstTenRows) {
   // Switching on with an empty list changes nothing.
   gui.Click(kMainWindow, "按钮_开启换装");

@@ -5,8 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "automation/game_client.h"
@@ -49,8 +51,77 @@ std::vector<double> Ups(const FakeGame& g, uint64_t vk, bool own) {
       t.push_back(l.Time());
   return t;
 }
+// The last n key events of vk the fake game saw, for failure messages: "time v|^ own|user".
+std::string KeyTrail(const FakeGame& g, uint64_t vk, size_t n = 12) {
+  std::vector<std::string> trail;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk)
+      trail.push_back(l.Get("t") + (l.Num("down") == 1 ? " v " : " ^ ") +
+                      (l.Num("extra") == kOwnInputTag ? "own" : "user"));
+  std::string s;
+  for (size_t i = trail.size() > n ? trail.size() - n : 0; i < trail.size(); ++i) s += "\n  " + trail[i];
+  return s;
+}
+// Whether the last key event of vk the fake game saw (of the program's own ones only, or of
+// all) is a key-up.
+bool EndsWithKeyUp(const FakeGame& g, uint64_t vk, bool ownOnly) {
+  int last = -1;
+  for (const auto& l : g.Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == vk && (!ownOnly || l.Num("extra") == kOwnInputTag))
+      last = int(l.Num("down"));
+  return last == 0;
+}
 size_t CountIn(const std::vector<double>& t, double from, double to) {
   return size_t(std::count_if(t.begin(), t.end(), [&](double x) { return x >= from && x <= to; }));
+}
+
+// Processes that keep every core busy while the object lives.
+class CoreLoad {
+ public:
+  CoreLoad() {
+    SYSTEM_INFO si;
+    GetSystemInfo(&si);
+    // A bound of their own, should the test end without ending them.
+    std::string cmd = "\"";
+    cmd += wine_test::WindowsPath(wine_test::EnvOr("ZELQA_BUSY", "zelqa_busy.exe"));
+    cmd += "\" 120000";
+    for (DWORD i = 0; i < si.dwNumberOfProcessors; ++i) {
+      STARTUPINFOA start{};
+      start.cb = sizeof start;
+      PROCESS_INFORMATION pi{};
+      std::string line = cmd;
+      if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &pi)) continue;
+      CloseHandle(pi.hThread);
+      busy_.push_back(pi.hProcess);
+    }
+  }
+  ~CoreLoad() {
+    for (HANDLE h : busy_) {
+      TerminateProcess(h, 0);
+      WaitForSingleObject(h, 5000);
+      CloseHandle(h);
+    }
+  }
+  size_t Count() const { return busy_.size(); }
+  // Whether every one is still running (none failed to start or ended early).
+  bool Running() const {
+    for (HANDLE h : busy_)
+      if (WaitForSingleObject(h, 0) != WAIT_TIMEOUT) return false;
+    return true;
+  }
+
+ private:
+  std::vector<HANDLE> busy_;
+};
+
+// One key event as another program at the keyboard sends it.
+void SendUserKey(WORD vk, bool down) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.wScan = WORD(MapVirtualKeyA(vk, 0));
+  in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &in, sizeof in);
 }
 
 class AutofireWine : public ::testing::Test {
@@ -65,6 +136,7 @@ class AutofireWine : public ::testing::Test {
         "透明标签_优化", "游戏窗口:" + std::to_string(game_->pid) + "已开启，可以开始使用工具。", 15000))
         << "status line: " << Printable(program_->Text("透明标签_优化"));
     ready_ = true;
+    xListed_ = false;  // a new program has only the template's rows
   }
   static void TearDownTestSuite() {
     delete program_;
@@ -98,23 +170,33 @@ class AutofireWine : public ::testing::Test {
     ASSERT_TRUE(program_->WaitForText("按钮_按键", on ? "关闭按键功能" : "开启按键功能", 5000));
   }
 
+  // The list gets the template's key X once.
+  static void ListX() {
+    if (xListed_) return;
+    program_->Click("按钮_按键添加");
+    xListed_ = true;
+  }
+
   static FakeGame* game_;
   static ProgramDriver* program_;
-  static bool ready_;
+  static bool ready_, xListed_;
 };
+bool AutofireWine::xListed_ = false;
 bool AutofireWine::ready_ = false;
 
 FakeGame* AutofireWine::game_ = nullptr;
 ProgramDriver* AutofireWine::program_ = nullptr;
 
 TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
-  program_->Click("按钮_按键添加");  // the template's key: X
+  ListX();
   ASSERT_TRUE(program_->SetText("编辑框_按键频率", "20"));
   Switch(true);
   BringGameToFront();
   HANDLE hold = HoldKey(kX, 1000);
   ASSERT_TRUE(hold);
   ASSERT_TRUE(Ended(hold, 15000));
+  // A press under way at the release ends with its key-up; then any late press would show.
+  EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, true); }, 5000)) << KeyTrail(*game_, kX);
   wine_test::PumpFor(400);
   const auto userDown = Downs(*game_, kX, false), userUp = Ups(*game_, kX, false);
   ASSERT_EQ(userDown.size(), 1u);
@@ -131,7 +213,86 @@ TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
   // inside another's 3 ms hold makes two downs share one up, so the counts need not match.)
   const auto ownUps = Ups(*game_, kX, true);
   ASSERT_FALSE(ownUps.empty());
-  EXPECT_GT(ownUps.back(), own.back());
+  EXPECT_GT(ownUps.back(), own.back()) << KeyTrail(*game_, kX);
+  Switch(false);
+}
+
+// The user's release can land in the same millisecond as a tick's own key-up for that key;
+// with every core busy it still ends the firing, every time.
+TEST_F(AutofireWine, TwentyHoldsWithEveryCoreBusyNeverFireAfterTheRelease) {
+  ListX();
+  ASSERT_TRUE(program_->SetText("编辑框_按键频率", "10"));
+  Switch(true);
+  BringGameToFront();
+  const size_t from = game_->Lines().size();
+  {
+    CoreLoad load;
+    ASSERT_GT(load.Count(), 0u);
+    wine_test::PumpFor(1000);  // the busy processes are up and spinning
+    ASSERT_TRUE(load.Running());
+    std::atomic<bool> done{false};
+    std::thread user([&done] {
+      for (int i = 0; i < 20; ++i) {
+        SendUserKey(WORD(kX), true);
+        Sleep(DWORD(300 + (i * 137) % 301));  // holds of 300-600 ms
+        SendUserKey(WORD(kX), false);
+        Sleep(300);
+      }
+      done = true;
+    });
+    const bool finished = wine_test::PumpUntil([&done] { return done.load(); }, 120000);
+    user.join();
+    ASSERT_TRUE(finished);
+    EXPECT_TRUE(load.Running());  // the load lasted the whole run
+    // The key is not left down; then any late press would show.
+    EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, false); }, 5000)) << KeyTrail(*game_, kX);
+    wine_test::PumpFor(400);
+  }
+  struct Ev {
+    double t;
+    bool down, own;
+  };
+  std::vector<Ev> events;
+  const auto lines = game_->Lines();
+  for (size_t i = from; i < lines.size(); ++i) {
+    const LogLine& l = lines[i];
+    if (l.Get("kind") != "key" || l.Num("vk") != kX) continue;
+    events.push_back({l.Time(), l.Num("down") == 1, l.Num("extra") == kOwnInputTag});
+  }
+  // Every press of the program comes while the user holds the key, or at most 40 ms after
+  // the release (a press already under way may still land); each hold fires.
+  size_t holds = 0, releases = 0, late = 0, silentHolds = 0, pressesThisHold = 0;
+  bool userHolds = false;
+  double releasedAt = -1;
+  std::string lateLog;
+  for (const Ev& e : events) {
+    if (!e.own) {
+      if (e.down && !userHolds) {
+        ++holds;
+        pressesThisHold = 0;
+      }
+      if (!e.down && userHolds) {
+        ++releases;
+        releasedAt = e.t;
+        if (pressesThisHold == 0) ++silentHolds;
+      }
+      userHolds = e.down;
+      continue;
+    }
+    if (!e.down) continue;
+    if (userHolds) {
+      ++pressesThisHold;
+    } else if (releasedAt >= 0 && e.t > releasedAt + 40) {
+      ++late;
+      if (late <= 10) lateLog += " +" + std::to_string(int(e.t - releasedAt)) + "ms";
+    }
+  }
+  EXPECT_EQ(holds, 20u);
+  EXPECT_EQ(releases, 20u);
+  EXPECT_EQ(late, 0u) << "presses after a release:" << lateLog << KeyTrail(*game_, kX);
+  EXPECT_EQ(silentHolds, 0u);
+  ASSERT_FALSE(events.empty());
+  EXPECT_FALSE(events.back().down) << KeyTrail(*game_, kX);
   Switch(false);
 }
 

@@ -1,0 +1,137 @@
+#include "automation/game_client.h"
+
+#include "automation/input_primitives.h"
+#include "automation/waits.h"
+#include "frame/program.h"
+
+bool GameValid(Program& prog, const BoundGame& game) {
+  plat::Desktop& d = *prog.platform.desktop;
+  return game.window != 0 && d.Exists(game.window) && d.WindowProcessId(game.window) == game.pid &&
+         d.ClassName(game.window) == game::kMainWindowClass;
+}
+
+bool BoundGameValid(Program& prog) { return GameValid(prog, prog.game.bound); }
+
+bool StillTheBoundGame(Program& prog, const BoundGame& game) {
+  const BoundGame& now = prog.game.bound;
+  return game.window == now.window && game.pid == now.pid && GameValid(prog, game);
+}
+
+bool GameInFront(Program& prog) {
+  return BoundGameValid(prog) && prog.platform.desktop->Foreground() == prog.game.bound.window;
+}
+
+bool ToGameWindow(Program& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send) {
+  if (!StillTheBoundGame(prog, game)) return false;
+  send(game.window);
+  return true;
+}
+
+bool PostMouseToGame(Program& prog, const BoundGame& game, int32_t x, int32_t y, int32_t button, int32_t action) {
+  return ToGameWindow(prog, game, [&](uint64_t w) { PostMouseInput(prog, w, x, y, button, action); });
+}
+
+bool PostKeyToGame(Program& prog, const BoundGame& game, uint32_t key, int32_t mode) {
+  return ToGameWindow(prog, game, [&](uint64_t w) { PostKeyToWindow(prog, w, key, mode); });
+}
+
+bool SendCharToGame(Program& prog, const BoundGame& game, uint8_t ch, uint32_t timeoutMs) {
+  bool taken = false;
+  ToGameWindow(prog, game, [&](uint64_t w) {
+    int64_t result = 0;
+    taken = prog.platform.desktop->SendMessageTimeout(w, plat::kWmChar, ch, 0, plat::kSmtoAbortIfHung, timeoutMs,
+                                                      result);
+  });
+  return taken;
+}
+
+namespace {
+
+void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
+  if (how == KeyRoutine::Keybd)
+    PressKeyKeybd(prog, vk, mode);
+  else
+    PressKeySendInput(prog, vk, mode);
+}
+
+}  // namespace
+
+GameRun::GameRun(Program& prog) : prog_(prog), game_(prog.game.bound) {}
+
+GameRun::~GameRun() { LetUpHeldKeys(); }
+
+void GameRun::LetUpHeldKeys() {
+  // Newest first, as a user lets go of a chord.
+  while (!held_.empty()) {
+    const Held h = held_.back();
+    held_.pop_back();
+    Press(prog_, h.how, h.vk, kKeyUpOnly);
+  }
+}
+
+bool GameRun::Live() {
+  if (ended_) return false;
+  if (StillTheBoundGame(prog_, game_)) return true;
+  ended_ = true;
+  LetUpHeldKeys();
+  return false;
+}
+
+bool GameRun::InFront() { return Live() && prog_.platform.desktop->Foreground() == game_.window; }
+
+void GameRun::Click(int32_t button, int x, int y, int holdMs) {
+  if (!PostMouseToGame(prog_, game_, x, y, button, kMouseDown)) {
+    Live();
+    return;
+  }
+  Wait(holdMs);
+  PostMouseToGame(prog_, game_, x, y, button, kMouseUp);
+}
+
+void GameRun::L(int x, int y, int afterMs) {
+  Click(kMouseLeft, x, y, 100);
+  Wait(afterMs);
+}
+
+void GameRun::R(int x, int y) { Click(kMouseRight, x, y, 100); }
+
+void GameRun::Wait(int ms) {
+  if (!Live()) return;
+  PumpingWait(prog_, ms);
+  Live();
+}
+
+void GameRun::ProcessMessages() {
+  if (!Live()) return;
+  prog_.gui.ProcessMessages();
+  Live();
+}
+
+bool GameRun::KeyDown(KeyRoutine how, uint32_t vk) {
+  if (!InFront()) return false;
+  Press(prog_, how, vk, kKeyDownOnly);
+  held_.push_back({how, vk});
+  return true;
+}
+
+void GameRun::KeyUp(uint32_t vk) {
+  for (auto it = held_.rbegin(); it != held_.rend(); ++it)
+    if (it->vk == vk) {
+      const KeyRoutine how = it->how;
+      held_.erase(std::next(it).base());
+      Press(prog_, how, vk, kKeyUpOnly);
+      return;
+    }
+}
+
+void GameRun::PressKey(KeyRoutine how, uint32_t vk, int holdMs) {
+  const bool down = KeyDown(how, vk);
+  Wait(holdMs);
+  if (down) KeyUp(vk);
+  Wait(holdMs);
+}
+
+void ItemWindowClicks(GameRun& run, int firstWaitMs) {
+  run.L(game::kItemWindowClick1, firstWaitMs);
+  run.L(game::kItemWindowClick2, 100);
+}
