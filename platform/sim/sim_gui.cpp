@@ -27,10 +27,9 @@ Window& Gui::W(const std::string& win) {
 }
 
 Control& Gui::C(const std::string& win, const std::string& ctl) {
-  Window& w = W(win);
-  auto it = w.controls.find(ctl);
-  if (it == w.controls.end()) throw Fault("no control " + ctl + " in " + win);
-  return it->second;
+  Control* c = W(win).Find(ctl);
+  if (!c) throw Fault("no control " + ctl + " in " + win);
+  return *c;
 }
 
 bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool modal) {
@@ -40,44 +39,16 @@ bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool mod
   }
   auto t = templates_.find(win);
   if (t == templates_.end()) throw Fault("no template " + win);
-  Window w;
-  w.def = t->second;
-  w.caption = w.def.caption;
-  w.visible = w.def.visible;
-  w.topmost = w.def.topmost;
-  w.enabled = w.def.enabled;
-  w.picture = w.def.picture;
+  Window w(t->second);
   w.modal = modal;
   w.parent = parent;
   w.handle = nextHandle_ += 0x10;
-  for (const auto& cd : w.def.controls) {
-    Control c;
-    c.def = cd;
-    c.text = cd.text;
-    c.enabled = cd.enabled;
-    c.checked = cd.checked;
-    c.visible = cd.visible;
-    c.colour = cd.colour;
-    c.picture = cd.picture;
-    c.interval = cd.interval;
-    // A list view's template items are its column titles, not rows.
-    if (cd.kind != Kind::ListView) c.items = cd.items;
-    c.itemChecked.assign(c.items.size(), false);
-    if (cd.kind == Kind::Combo)
-      for (size_t i = 0; i < c.items.size(); ++i)
-        if (c.items[i] == c.text) {
-          c.sel = int(i);
-          break;
-        }
-    if (cd.kind == Kind::Browser) navigations.push_back(cd.text);
-    w.order.push_back(cd.name);
-    w.controls[cd.name] = c;
-  }
-  for (const auto& m : w.def.menus) w.menus[m.name] = m.items;
-  windows_[win] = std::move(w);
+  for (const Control& c : w.controls)
+    if (c.def.kind == Kind::Browser) navigations.push_back(c.def.text);
+  Window& loaded = windows_.insert_or_assign(win, std::move(w)).first->second;
   loadLog.push_back(win);
-  for (auto& [name, c] : windows_[win].controls)
-    if (c.def.kind == Kind::Timer && c.interval > 0) StartTimer(win, name, c);
+  for (Control& c : loaded.controls)
+    if (c.def.kind == Kind::Timer && c.interval > 0) StartTimer(win, c);
   Dispatch({EventKind::Created, win, "", 0, 0, 0, 0});
   if (!modal) return true;
   // A modal window runs its own loop until it is gone.
@@ -98,7 +69,7 @@ void Gui::CloseWindow(const std::string& win) {
 void Gui::Destroy(const std::string& win) {
   Window* w = Find(win);
   if (!w) return;
-  for (auto& [name, c] : w->controls)
+  for (Control& c : w->controls)
     if (c.timerId) core_.Cancel(c.timerId);
   tray.erase(win);
   if (focusWindow == win) focusWindow.clear(), focusControl.clear();
@@ -139,19 +110,20 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     return;
   }
   Control& c = C(win, ctl);
-  c.text = text;
+  if (c.def.kind == Kind::Combo)
+    c.SetComboText(text);
+  else
+    c.text = text;
   if (c.def.kind == Kind::Browser) navigations.push_back(text);
 }
 
 bool Gui::GetChecked(const std::string& win, const std::string& ctl) { return C(win, ctl).checked; }
 void Gui::SetChecked(const std::string& win, const std::string& ctl, bool on) {
   Control& c = C(win, ctl);
-  c.checked = on;
-  if (on && c.def.kind == Kind::Radio) {
-    Window& w = W(win);
-    for (auto& [name, other] : w.controls)
-      if (name != ctl && other.def.kind == Kind::Radio && other.def.parent == c.def.parent) other.checked = false;
-  }
+  if (on && c.def.kind == Kind::Radio)
+    W(win).TickRadio(c, [](Control&) {});
+  else
+    c.checked = on;
 }
 bool Gui::GetEnabled(const std::string& win, const std::string& ctl) {
   if (ctl.empty()) return W(win).enabled;
@@ -196,11 +168,11 @@ void Gui::SetPage(const std::string& win, const std::string& ctl, int page) { C(
 
 int Gui::GetTimerInterval(const std::string& win, const std::string& ctl) { return C(win, ctl).interval; }
 
-void Gui::StartTimer(const std::string& win, const std::string& ctl, Control& c) {
+void Gui::StartTimer(const std::string& win, Control& c) {
   if (c.timerId) core_.Cancel(c.timerId);
   c.timerId = 0;
   if (c.interval <= 0) return;
-  c.timerId = ArmTimer(win, ctl, int64_t(c.interval) * 1000);
+  c.timerId = ArmTimer(win, c.def.name, int64_t(c.interval) * 1000);
 }
 
 // Each tick arms the next one itself, so no closure has to hold a reference to itself.
@@ -208,7 +180,7 @@ uint64_t Gui::ArmTimer(const std::string& win, const std::string& ctl, int64_t p
   return core_.At(core_.nowUs + periodUs, [this, win, ctl, periodUs] {
     Window* w = Find(win);
     if (!w) return;
-    w->controls[ctl].timerId = ArmTimer(win, ctl, periodUs);
+    if (Control* c = w->Find(ctl)) c->timerId = ArmTimer(win, ctl, periodUs);
     // WM_TIMER style: a tick is queued when due unless one is still waiting.
     std::string tag = "timer:" + win + ":" + ctl;
     if (!core_.IsQueued(tag))
@@ -221,7 +193,7 @@ uint64_t Gui::ArmTimer(const std::string& win, const std::string& ctl, int64_t p
 void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int ms) {
   Control& c = C(win, ctl);
   c.interval = ms;
-  StartTimer(win, ctl, c);
+  StartTimer(win, c);
 }
 
 void Gui::SetFocus(const std::string& win, const std::string& ctl) {
@@ -250,55 +222,26 @@ int Gui::ListCount(const std::string& win, const std::string& ctl) { return int(
 std::string Gui::ListItem(const std::string& win, const std::string& ctl, int index) {
   auto& items = C(win, ctl).items;
   if (index < 0 || index >= int(items.size())) return "";
-  return items[index];
+  return items[size_t(index)];
 }
 int Gui::ListAdd(const std::string& win, const std::string& ctl, const std::string& text) {
-  Control& c = C(win, ctl);
-  c.items.push_back(text);
-  c.itemChecked.resize(c.items.size(), false);
-  return int(c.items.size()) - 1;
+  return C(win, ctl).InsertRow(-1, text);
 }
 void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) {
-  Control& c = C(win, ctl);
-  auto& items = c.items;
-  if (index < 0 || index > int(items.size())) index = int(items.size());
-  c.itemChecked.resize(items.size(), false);
-  items.insert(items.begin() + index, text);
-  c.itemChecked.insert(c.itemChecked.begin() + index, false);
+  C(win, ctl).InsertRow(index, text);
 }
 void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) {
-  auto& items = C(win, ctl).items;
-  if (index >= 0 && index < int(items.size())) items[index] = text;
+  C(win, ctl).SetRow(index, text);
 }
-void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) {
-  Control& c = C(win, ctl);
-  if (index < 0 || index >= int(c.items.size())) return;
-  c.items.erase(c.items.begin() + index);
-  c.itemChecked.resize(c.items.size() + 1, false);
-  c.itemChecked.erase(c.itemChecked.begin() + index);
-  if (c.sel >= int(c.items.size())) c.sel = int(c.items.size()) - 1;
-}
-void Gui::ListClear(const std::string& win, const std::string& ctl) {
-  Control& c = C(win, ctl);
-  c.items.clear();
-  c.itemChecked.clear();
-  c.sel = -1;
-}
+void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) { C(win, ctl).RemoveRow(index); }
+void Gui::ListClear(const std::string& win, const std::string& ctl) { C(win, ctl).ClearRows(); }
 int Gui::GetListSel(const std::string& win, const std::string& ctl) { return C(win, ctl).sel; }
-void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {
-  Control& c = C(win, ctl);
-  c.sel = (index >= 0 && index < int(c.items.size())) ? index : -1;
-  if (c.def.kind == Kind::Combo && c.sel >= 0) c.text = c.items[c.sel];
-}
-
+void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) { C(win, ctl).Select(index); }
 bool Gui::GetListChecked(const std::string& win, const std::string& ctl, int index) {
-  Control& c = C(win, ctl);
-  return index >= 0 && index < int(c.itemChecked.size()) && c.itemChecked[index];
+  return C(win, ctl).RowChecked(index);
 }
 void Gui::SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) {
-  Control& c = C(win, ctl);
-  c.itemChecked.resize(c.items.size(), false);
-  if (index >= 0 && index < int(c.itemChecked.size())) c.itemChecked[index] = on;
+  C(win, ctl).SetRowChecked(index, on);
 }
 
 void Gui::ProcessMessages() {
@@ -376,23 +319,12 @@ void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notify
   if (choice > 0) Dispatch({EventKind::MenuItem, win, menu, 0, 0, 0, choice});
 }
 
-static int MenuIndex(const std::vector<std::string>& items, int item) {
-  int n = 0;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (!items[i].empty() && ++n == item) return int(i);
-  return -1;
-}
-
 std::string Gui::GetMenuCaption(const std::string& win, const std::string& menu, int item) {
-  auto& items = W(win).menus[menu];
-  int i = MenuIndex(items, item);
-  return i < 0 ? "" : items[i];
+  return W(win).MenuCaption(menu, item);
 }
 
 void Gui::SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) {
-  auto& items = W(win).menus[menu];
-  int i = MenuIndex(items, item);
-  if (i >= 0 && !text.empty()) items[i] = text;
+  W(win).SetMenuCaption(menu, item, text);
 }
 
 void Gui::Dispatch(const plat::Event& ev) {

@@ -8,34 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/form_state.h"
 #include "platform/gui.h"
 #include "platform/sim/sim_core.h"
 
 namespace sim {
 
-struct Control {
-  plat::ControlDef def;
-  std::string text;
-  bool checked = false;
-  bool enabled = true;
-  bool visible = true;
-  plat::Colour colour = plat::kNoColour;
-  std::string picture;
-  int page = 0;
-  int interval = 0;
+struct Control : plat::ControlState {
+  using plat::ControlState::ControlState;
   uint64_t timerId = 0;
-  std::vector<std::string> items;
-  std::vector<bool> itemChecked;  // list-view row check boxes, one per item
-  int sel = -1;
 };
 
-struct Window {
-  plat::WindowDef def;
-  std::string caption;
-  bool visible = false;
-  bool topmost = false;
-  bool enabled = true;
-  std::string picture;
+struct Window : plat::FormState<Control> {
+  using plat::FormState<Control>::FormState;
   std::string shapePicture;
   plat::Colour shapeKey = 0;
   bool shaped = false;
@@ -43,9 +28,6 @@ struct Window {
   bool modal = false;
   std::string parent;
   uint64_t handle = 0;
-  std::map<std::string, Control> controls;
-  std::vector<std::string> order;  // control names in template order
-  std::map<std::string, std::vector<std::string>> menus;
 };
 
 struct BoxRecord {
@@ -153,7 +135,7 @@ class Gui : public plat::Gui {
  private:
   Window* Find(const std::string& win);
   void Destroy(const std::string& win);
-  void StartTimer(const std::string& win, const std::string& ctl, Control& c);
+  void StartTimer(const std::string& win, Control& c);
   uint64_t ArmTimer(const std::string& win, const std::string& ctl, int64_t periodUs);
 
   Core& core_;

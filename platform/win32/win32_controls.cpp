@@ -78,6 +78,10 @@ void ListViewPut(HWND lv, int index, const std::string& row, bool insert) {
 
 }  // namespace
 
+Control::Control(const plat::ControlDef& d) : plat::ControlState(d) {}
+Control::Control(Control&&) noexcept = default;
+Control::~Control() = default;
+
 HWND Gui::ParentHwnd(Window& w, const Control& c) {
   if (c.def.parent.empty()) return w.hwnd;
   auto it = w.byName.find(c.def.parent);
@@ -193,15 +197,10 @@ void Gui::CreateControl(Window& w, Control& c) {
   switch (d.kind) {
     case Kind::Combo:
       for (const auto& item : c.items) SendMessageW(c.hwnd, CB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
-      if (!d.text.empty()) {
-        int at = -1;
-        for (size_t i = 0; i < c.items.size(); ++i)
-          if (c.items[i] == d.text) at = int(i);
-        if (at >= 0)
-          SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(at), 0);
-        else
-          SetWindowTextW(c.hwnd, text.c_str());
-      }
+      if (c.sel >= 0)
+        SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(c.sel), 0);
+      else if (!c.text.empty())
+        SetWindowTextW(c.hwnd, text.c_str());
       break;
     case Kind::ListBox:
       for (const auto& item : c.items) SendMessageW(c.hwnd, LB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
@@ -288,13 +287,10 @@ void Gui::ShowPage(Control& tab) {
 }
 
 void Gui::CheckRadio(Window& w, Control& c) {
-  SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
-  c.checked = true;
-  for (Control& other : w.controls)
-    if (&other != &c && other.def.kind == Kind::Radio && other.def.parent == c.def.parent) {
-      other.checked = false;
-      if (other.hwnd) SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
-    }
+  if (c.hwnd) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+  w.TickRadio(c, [](Control& other) {
+    if (other.hwnd) SendMessageW(other.hwnd, BM_SETCHECK, BST_UNCHECKED, 0);
+  });
 }
 
 bool Gui::ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
@@ -519,7 +515,8 @@ std::string Gui::GetText(const std::string& win, const std::string& ctl) {
   if (ctl.empty()) {
     Window& w = W(win);
     std::wstring live = WindowText(w.hwnd);
-    return live == Wide(w.def.caption) ? w.def.caption : Gbk(live);
+    if (live != Wide(w.caption)) w.caption = Gbk(live);
+    return w.caption;
   }
   Control& c = C(win, ctl);
   switch (c.def.kind) {
@@ -528,9 +525,10 @@ std::string Gui::GetText(const std::string& win, const std::string& ctl) {
       // What the user typed or picked; the bytes last written when it still reads the same.
       std::wstring live = WindowText(c.hwnd);
       if (live == Wide(c.text)) return c.text;
+      c.text = Gbk(live);
       for (const auto& item : c.items)
-        if (live == Wide(item)) return item;
-      return Gbk(live);
+        if (live == Wide(item)) c.text = item;
+      return c.text;
     }
     default:
       return c.text;
@@ -540,12 +538,15 @@ std::string Gui::GetText(const std::string& win, const std::string& ctl) {
 void Gui::SetText(const std::string& win, const std::string& ctl, const std::string& text) {
   if (ctl.empty()) {
     Window& w = W(win);
-    w.def.caption = text;
+    w.caption = text;
     SetWindowTextW(w.hwnd, Wide(text).c_str());
     return;
   }
   Control& c = C(win, ctl);
-  c.text = text;
+  if (c.def.kind == Kind::Combo)
+    c.SetComboText(text);
+  else
+    c.text = text;
   std::wstring wide = Wide(text);
   switch (c.def.kind) {
     case Kind::Label:
@@ -557,10 +558,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     case Kind::Combo:
       ++muted_;
       if (c.def.kind == Kind::Combo && (c.def.flags & plat::kDropList)) {
-        int at = -1;
-        for (size_t i = 0; i < c.items.size(); ++i)
-          if (c.items[i] == text) at = int(i);
-        SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(at), 0);
+        SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(c.sel), 0);
       } else {
         SetWindowTextW(c.hwnd, wide.c_str());
       }
@@ -587,8 +585,9 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
 
 bool Gui::GetChecked(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
+  // The user ticks check boxes by themselves.
   if ((c.def.kind == Kind::CheckBox || c.def.kind == Kind::Radio) && c.hwnd)
-    return SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    c.checked = SendMessageW(c.hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED;
   return c.checked;
 }
 
@@ -611,7 +610,9 @@ bool Gui::GetEnabled(const std::string& win, const std::string& ctl) {
 
 void Gui::SetEnabled(const std::string& win, const std::string& ctl, bool on) {
   if (ctl.empty()) {
-    EnableWindow(W(win).hwnd, on);
+    Window& w = W(win);
+    w.enabled = on;
+    EnableWindow(w.hwnd, on);
     return;
   }
   Control& c = C(win, ctl);
@@ -633,6 +634,7 @@ void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
   if (ctl.empty()) {
     Window& w = W(win);
     w.pendingShow = false;
+    w.visible = on;
     ShowWindow(w.hwnd, on ? SW_SHOW : SW_HIDE);
     return;
   }
@@ -691,6 +693,53 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
 }
 
 // --- list box, combo box and list-view rows ---
+// The record holds the rows and their rules; the control is made to show the same.
+
+namespace {
+
+int LiveSel(const Control& c) {
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      return int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+    case Kind::Combo:
+      return int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
+    case Kind::ListView:
+      return int(SendMessageW(c.hwnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
+    default:
+      return c.sel;
+  }
+}
+
+}  // namespace
+
+int Gui::SyncSel(Control& c) {
+  if (c.hwnd && c.HasRows()) c.sel = LiveSel(c);
+  return c.sel;
+}
+
+void Gui::ShowSel(Control& c) {
+  // Only where the control differs: selecting anew would rewrite a combo box's typed text.
+  if (!c.hwnd || !c.HasRows() || LiveSel(c) == c.sel) return;
+  ++muted_;
+  switch (c.def.kind) {
+    case Kind::ListBox:
+      SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(c.sel), 0);
+      break;
+    case Kind::Combo:
+      SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(c.sel), 0);
+      break;
+    case Kind::ListView:
+      ListView_SetItemState(c.hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+      if (c.sel >= 0) {
+        ListView_SetItemState(c.hwnd, c.sel, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+        ListView_EnsureVisible(c.hwnd, c.sel, FALSE);
+      }
+      break;
+    default:
+      break;
+  }
+  --muted_;
+}
 
 int Gui::ListCount(const std::string& win, const std::string& ctl) { return int(C(win, ctl).items.size()); }
 
@@ -709,8 +758,9 @@ int Gui::ListAdd(const std::string& win, const std::string& ctl, const std::stri
 
 void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, const std::string& text) {
   Control& c = C(win, ctl);
-  if (index < 0 || index > int(c.items.size())) index = int(c.items.size());
-  c.items.insert(c.items.begin() + index, text);
+  SyncSel(c);
+  index = c.InsertRow(index, text);
+  if (!c.hwnd) return;
   ++muted_;
   switch (c.def.kind) {
     case Kind::ListBox:
@@ -726,28 +776,23 @@ void Gui::ListInsert(const std::string& win, const std::string& ctl, int index, 
       break;
   }
   --muted_;
+  ShowSel(c);
 }
 
 void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index, const std::string& text) {
   Control& c = C(win, ctl);
-  if (index < 0 || index >= int(c.items.size())) return;
-  c.items[size_t(index)] = text;
+  SyncSel(c);
+  if (c.SetRow(index, text) < 0 || !c.hwnd) return;
   ++muted_;
   switch (c.def.kind) {
-    case Kind::ListBox: {
-      int sel = int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+    case Kind::ListBox:
       SendMessageW(c.hwnd, LB_DELETESTRING, WPARAM(index), 0);
       SendMessageW(c.hwnd, LB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
-      if (sel == index) SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(sel), 0);
       break;
-    }
-    case Kind::Combo: {
-      int sel = int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
+    case Kind::Combo:
       SendMessageW(c.hwnd, CB_DELETESTRING, WPARAM(index), 0);
       SendMessageW(c.hwnd, CB_INSERTSTRING, WPARAM(index), LPARAM(Wide(text).c_str()));
-      if (sel == index) SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(sel), 0);
       break;
-    }
     case Kind::ListView:
       ListViewPut(c.hwnd, index, text, false);
       break;
@@ -755,21 +800,18 @@ void Gui::ListSetItem(const std::string& win, const std::string& ctl, int index,
       break;
   }
   --muted_;
+  ShowSel(c);
 }
 
 void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) {
   Control& c = C(win, ctl);
-  if (index < 0 || index >= int(c.items.size())) return;
-  c.items.erase(c.items.begin() + index);
+  SyncSel(c);
+  if (c.RemoveRow(index) < 0 || !c.hwnd) return;
   ++muted_;
   switch (c.def.kind) {
-    case Kind::ListBox: {
-      int sel = int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
+    case Kind::ListBox:
       SendMessageW(c.hwnd, LB_DELETESTRING, WPARAM(index), 0);
-      // As the sim: a selection past the end moves to the last row.
-      if (sel >= int(c.items.size()) && !c.items.empty()) SendMessageW(c.hwnd, LB_SETCURSEL, c.items.size() - 1, 0);
       break;
-    }
     case Kind::Combo:
       SendMessageW(c.hwnd, CB_DELETESTRING, WPARAM(index), 0);
       break;
@@ -780,11 +822,13 @@ void Gui::ListRemove(const std::string& win, const std::string& ctl, int index) 
       break;
   }
   --muted_;
+  ShowSel(c);
 }
 
 void Gui::ListClear(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
-  c.items.clear();
+  c.ClearRows();
+  if (!c.hwnd) return;
   ++muted_;
   switch (c.def.kind) {
     case Kind::ListBox:
@@ -802,57 +846,31 @@ void Gui::ListClear(const std::string& win, const std::string& ctl) {
   --muted_;
 }
 
-int Gui::GetListSel(const std::string& win, const std::string& ctl) {
+int Gui::GetListSel(const std::string& win, const std::string& ctl) { return SyncSel(C(win, ctl)); }
+
+void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {
   Control& c = C(win, ctl);
-  switch (c.def.kind) {
-    case Kind::ListBox:
-      return int(SendMessageW(c.hwnd, LB_GETCURSEL, 0, 0));
-    case Kind::Combo:
-      return int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
-    case Kind::ListView:
-      return int(SendMessageW(c.hwnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
-    default:
-      return -1;
-  }
+  c.Select(index);
+  if (c.def.kind != Kind::Combo || !c.hwnd) return ShowSel(c);
+  // A combo box's text follows the selection even where the row was selected already.
+  ++muted_;
+  SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(c.sel), 0);
+  --muted_;
 }
 
 bool Gui::GetListChecked(const std::string& win, const std::string& ctl, int index) {
   Control& c = C(win, ctl);
-  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return false;
-  return ListView_GetCheckState(c.hwnd, index) != 0;
+  // The user ticks row boxes by themselves.
+  if (c.def.kind == Kind::ListView && c.hwnd && index >= 0 && index < int(c.items.size()))
+    c.SetRowChecked(index, ListView_GetCheckState(c.hwnd, index) != 0);
+  return c.RowChecked(index);
 }
 
 void Gui::SetListChecked(const std::string& win, const std::string& ctl, int index, bool on) {
   Control& c = C(win, ctl);
-  if (c.def.kind != Kind::ListView || !c.hwnd || index < 0 || index >= int(c.items.size())) return;
+  if (!c.SetRowChecked(index, on) || c.def.kind != Kind::ListView || !c.hwnd) return;
   ++muted_;
   ListView_SetCheckState(c.hwnd, index, on ? TRUE : FALSE);
-  --muted_;
-}
-
-void Gui::SetListSel(const std::string& win, const std::string& ctl, int index) {
-  Control& c = C(win, ctl);
-  if (index < 0 || index >= int(c.items.size())) index = -1;
-  ++muted_;
-  switch (c.def.kind) {
-    case Kind::ListBox:
-      SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(index), 0);
-      break;
-    case Kind::Combo:
-      SendMessageW(c.hwnd, CB_SETCURSEL, WPARAM(index), 0);
-      if (index >= 0) c.text = c.items[size_t(index)];
-      break;
-    case Kind::ListView: {
-      ListView_SetItemState(c.hwnd, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-      if (index >= 0) {
-        ListView_SetItemState(c.hwnd, index, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-        ListView_EnsureVisible(c.hwnd, index, FALSE);
-      }
-      break;
-    }
-    default:
-      break;
-  }
   --muted_;
 }
 

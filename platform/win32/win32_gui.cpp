@@ -136,10 +136,9 @@ Window& Gui::W(const std::string& win) {
 }
 
 Control& Gui::C(const std::string& win, const std::string& ctl) {
-  Window& w = W(win);
-  auto it = w.byName.find(ctl);
-  if (it == w.byName.end()) FatalError(kFaultProgram, "窗口 " + win + " 中没有组件：" + ctl);
-  return w.controls[size_t(it->second)];
+  Control* c = W(win).Find(ctl);
+  if (!c) FatalError(kFaultProgram, "窗口 " + win + " 中没有组件：" + ctl);
+  return *c;
 }
 
 void Gui::Raise(EventKind kind, const Window& w, int ctl, int x, int y, int keys, int op) {
@@ -178,27 +177,10 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   auto t = templates_.find(name);
   if (t == templates_.end()) FatalError(kFaultProgram, "没有窗口模板：" + name);
 
-  auto rec = std::make_unique<Window>();
+  auto rec = std::make_unique<Window>(t->second);
   Window& w = *rec;
-  w.def = t->second;
-  w.picture = w.def.picture;
   w.modal = modal;
-  for (const auto& m : w.def.menus) w.menus[m.name] = m.items;
-  w.controls.resize(w.def.controls.size());
-  for (size_t i = 0; i < w.def.controls.size(); ++i) {
-    Control& c = w.controls[i];
-    c.def = w.def.controls[i];
-    c.index = int(i);
-    c.text = c.def.text;
-    c.enabled = c.def.enabled;
-    c.checked = c.def.checked;
-    c.visible = c.def.visible;
-    c.colour = c.def.colour;
-    c.picture = c.def.picture;
-    c.interval = c.def.interval;
-    if (c.def.kind == Kind::ListBox || c.def.kind == Kind::Combo) c.items = c.def.items;
-    w.byName.emplace(c.def.name, int(i));
-  }
+  for (Control& c : w.controls) c.index = w.IndexOf(c);
   windows_[name] = std::move(rec);
   if (firstWindow_.empty()) firstWindow_ = name;
 
@@ -223,7 +205,7 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
     if (Window* p = Find(parent)) owner = p->hwnd;
   std::wstring cls = ClassFor(w.def);
   Node node{&w, -1, -1};
-  w.hwnd = CreateWindowExW(ex, cls.c_str(), Wide(w.def.caption).c_str(), style, w.def.x, w.def.y, w.def.w, w.def.h,
+  w.hwnd = CreateWindowExW(ex, cls.c_str(), Wide(w.caption).c_str(), style, w.def.x, w.def.y, w.def.w, w.def.h,
                            owner, nullptr, GetModuleHandleW(nullptr), &node);
   if (!w.hwnd) FatalError(GetLastError(), "不能创建窗口：" + name);
 
@@ -323,7 +305,9 @@ uint64_t Gui::WindowHandle(const std::string& win) {
 }
 
 void Gui::SetTopmost(const std::string& win, bool on) {
-  SetWindowPos(W(win).hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  Window& w = W(win);
+  w.topmost = on;
+  SetWindowPos(w.hwnd, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Gui::BringToFront(const std::string& win) {

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/form_state.h"
 #include "platform/gui.h"
 #include "platform/win32/win32_handles.h"
 
@@ -25,32 +26,23 @@ struct Picture {
   const uint32_t* px = nullptr;  // top-down 0x00RRGGBB rows of the DIB section
 };
 
-struct Control {
-  plat::ControlDef def;
+// A control: the shared record of its state, and the system's windows that show it.
+struct Control : plat::ControlState {
+  // Out of line: the browser's type is complete only there.
+  explicit Control(const plat::ControlDef& d);
+  Control(Control&&) noexcept;
+  ~Control();
   int index = 0;  // place in the template's list; the window's id is 1000 + index
   HWND hwnd = nullptr;
   std::vector<HWND> pages;  // tab control pages
-  std::string text;         // the bytes last written, kept exact
-  bool checked = false;
-  bool enabled = true;
-  bool visible = true;
-  plat::Colour colour = plat::kNoColour;
-  std::string picture;
-  int page = 0;
-  int interval = 0;
-  std::vector<std::string> items;
   bool hover = false;
   Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
 };
 
-struct Window {
-  plat::WindowDef def;
+struct Window : plat::FormState<Control> {
+  using plat::FormState<Control>::FormState;
   HWND hwnd = nullptr;
-  std::vector<Control> controls;
-  std::map<std::string, int> byName;
-  std::map<std::string, std::vector<std::string>> menus;
-  std::string picture;
   bool modal = false;
   std::vector<HWND> disabledWhileModal;
   bool pendingShow = false;  // shown at the first message processing or when the load ends
@@ -168,6 +160,10 @@ class Gui : public plat::Gui {
   void RedrawTree(HWND h);
   void ShowPage(Control& tab);
   void CheckRadio(Window& w, Control& c);
+  // The selection the user may have changed, read back into the record.
+  int SyncSel(Control& c);
+  // Puts the record's selection on the control where it shows another.
+  void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
   void PaintPanel(HWND h, HDC dc, const Node& node);

@@ -9,17 +9,6 @@
 
 namespace win32 {
 
-namespace {
-
-int MenuIndex(const std::vector<std::string>& items, int item) {
-  int n = 0;
-  for (size_t i = 0; i < items.size(); ++i)
-    if (!items[i].empty() && ++n == item) return int(i);
-  return -1;
-}
-
-}  // namespace
-
 bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) {
   Window& w = W(win);
   Icon made(IconFromPicture(iconPicture, 0));
@@ -87,15 +76,11 @@ void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notify
 }
 
 std::string Gui::GetMenuCaption(const std::string& win, const std::string& menu, int item) {
-  auto& items = W(win).menus[menu];
-  int i = MenuIndex(items, item);
-  return i < 0 ? "" : items[size_t(i)];
+  return W(win).MenuCaption(menu, item);
 }
 
 void Gui::SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) {
-  auto& items = W(win).menus[menu];
-  int i = MenuIndex(items, item);
-  if (i >= 0 && !text.empty()) items[size_t(i)] = text;
+  W(win).SetMenuCaption(menu, item, text);
 }
 
 int Gui::MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

@@ -12,6 +12,12 @@ sim::World& TheWorld() {
 
 plat::System& ContractSystem() { return TheWorld().sys; }
 
+plat::Gui& ContractGui() { return TheWorld().gui; }
+
+std::vector<std::string> ContractShownRows(const std::string& win, int index) {
+  return TheWorld().gui.W(win).controls.at(size_t(index)).items;
+}
+
 std::string ContractTempDir() {
   static int n = 0;
   std::string dir = TheWorld().sys.root + "/contract" + std::to_string(++n);

@@ -115,25 +115,6 @@ std::wstring TextOf(HWND h) {
   return buf;
 }
 
-HWND ControlHwnd(HWND top, int index) {
-  struct Find {
-    int id;
-    HWND found;
-  } f{1000 + index, nullptr};
-  EnumChildWindows(
-      top,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* f = reinterpret_cast<Find*>(p);
-        if (GetDlgCtrlID(h) == f->id) {
-          f->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&f));
-  return f.found;
-}
-
 }  // namespace
 
 TEST(Win32Waits, TimerCycleWaitsItsTimeAndHandlesMessagesMeanwhile) {

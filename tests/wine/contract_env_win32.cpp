@@ -1,6 +1,7 @@
 // What the contract cases need from the Windows build: the real system service and
 // fresh folders to work in.
 #include "platform/win32/win32_api.h"
+#include <commctrl.h>
 
 #include <filesystem>
 #include <mutex>
@@ -57,6 +58,69 @@ std::wstring FreshTempFolder(const wchar_t* prefix) {
   }
 }
 
+HWND ControlHwnd(HWND top, int index) {
+  struct Find {
+    int id;
+    HWND found;
+  } f{1000 + index, nullptr};
+  EnumChildWindows(
+      top,
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(p);
+        // A combo box's own edit and list windows carry ids of their own that may be ours.
+        wchar_t parent[32] = {};
+        GetClassNameW(GetParent(h), parent, 32);
+        if (GetDlgCtrlID(h) == f->id && _wcsicmp(parent, WC_COMBOBOXW) != 0) {
+          f->found = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      LPARAM(&f));
+  return f.found;
+}
+
 plat::System& ContractSystem() { return TestWorld().sys; }
+
+plat::Gui& ContractGui() { return TestWorld().gui; }
+
+std::vector<std::string> ContractShownRows(const std::string& win, int index) {
+  HWND h = ControlHwnd(reinterpret_cast<HWND>(TestWorld().gui.WindowHandle(win)), index);
+  std::vector<std::string> rows;
+  if (!h) return rows;
+  wchar_t cls[64] = {};
+  GetClassNameW(h, cls, 64);
+  auto text = [](auto get) {
+    std::wstring buf(1024, L'\0');
+    int n = get(buf.data());
+    buf.resize(size_t(n > 0 ? n : 0));
+    return win32::Gbk(buf);
+  };
+  if (_wcsicmp(cls, WC_LISTBOXW) == 0) {
+    for (int i = 0, n = int(SendMessageW(h, LB_GETCOUNT, 0, 0)); i < n; ++i)
+      rows.push_back(text([&](wchar_t* b) { return int(SendMessageW(h, LB_GETTEXT, i, LPARAM(b))); }));
+  } else if (_wcsicmp(cls, WC_COMBOBOXW) == 0) {
+    for (int i = 0, n = int(SendMessageW(h, CB_GETCOUNT, 0, 0)); i < n; ++i)
+      rows.push_back(text([&](wchar_t* b) { return int(SendMessageW(h, CB_GETLBTEXT, i, LPARAM(b))); }));
+  } else if (_wcsicmp(cls, WC_LISTVIEWW) == 0) {
+    HWND header = reinterpret_cast<HWND>(SendMessageW(h, LVM_GETHEADER, 0, 0));
+    const int columns = int(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    for (int i = 0, n = int(SendMessageW(h, LVM_GETITEMCOUNT, 0, 0)); i < n; ++i) {
+      std::string row;
+      for (int col = 0; col < columns; ++col) {
+        row += text([&](wchar_t* b) {
+          LVITEMW it{};
+          it.iSubItem = col;
+          it.pszText = b;
+          it.cchTextMax = 1024;
+          return int(SendMessageW(h, LVM_GETITEMTEXTW, i, LPARAM(&it)));
+        });
+        if (col + 1 < columns) row += '\t';
+      }
+      rows.push_back(row);
+    }
+  }
+  return rows;
+}
 
 std::string ContractTempDir() { return win32::Gbk(FreshTempFolder(L"zelqa-contract-")); }
