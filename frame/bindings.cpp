@@ -9,9 +9,12 @@
 #include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
+#include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
+#include "online/login.h"
 #include "online/process_tools.h"
+#include "online/server_schemes.h"
 #include "online/version_check.h"
 #include "ui/templates.h"
 
@@ -29,5 +32,8 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindLogin(prog);
+  BindServerSchemes(prog);
+  BindSchemeSave(prog);
   BindVersionCheck(prog);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/templates.h"
+#include "ui/scheme_fields.h"
 
 void AddOutfitPage(plat::WindowDef& w);
 void AddFashionPage(plat::WindowDef& w);
@@ -24,3 +25,41 @@ inline std::string Joined(const char* a, const char* b, const std::string& betwe
 
 // "第一件" .. "第十二件".
 std::string ItemColumnTitle(int n);
+
+// What a scheme keeps of the suit page, the fashion-set page and the unequip group.
+namespace outfit_page {
+inline constexpr const char* kSuitList = "超级列表框_换装";
+inline constexpr const char* kInventoryKey = "编辑框_换装键1";
+inline constexpr const char* kOnOffHotkey = "编辑框_按键5";
+inline constexpr const char* kFrequency = "编辑框_换装频率";
+inline constexpr SchemeField kSchemeFields[] = {
+    {18, kInventoryKey, "keyh1", SchemeFieldKind::Text},
+    {20, kOnOffHotkey, "key5", SchemeFieldKind::Text},
+    {34, kFrequency, "time1", SchemeFieldKind::Text, "300"},
+};
+inline constexpr SchemeList kSchemeList = {37, kSuitList, "-hzset", 15, SchemeRows::Cells};
+}  // namespace outfit_page
+
+namespace fashion_page {
+inline constexpr const char* kFashionList = "超级列表框_时装";
+inline constexpr const char* kOnOffHotkey = "编辑框_按键3";
+inline constexpr SchemeField kSchemeFields[] = {
+    {23, kOnOffHotkey, "key3", SchemeFieldKind::Text},
+};
+inline constexpr SchemeList kSchemeList = {39, kFashionList, "-szset", 12, SchemeRows::Cells};
+}  // namespace fashion_page
+
+namespace unequip_group {
+inline constexpr const char* kHotkey = "编辑框_按键1";
+inline constexpr const char* kFrequency = "编辑框_脱装频率";
+// Boxes 11 and 12 are not kept.
+inline constexpr SchemeField kSchemeFields[] = {
+    {5, "选择框_脱装1", "tuoz1", SchemeFieldKind::Check},   {6, "选择框_脱装2", "tuoz2", SchemeFieldKind::Check},
+    {7, "选择框_脱装3", "tuoz3", SchemeFieldKind::Check},   {8, "选择框_脱装4", "tuoz4", SchemeFieldKind::Check},
+    {9, "选择框_脱装5", "tuoz5", SchemeFieldKind::Check},   {10, "选择框_脱装6", "tuoz6", SchemeFieldKind::Check},
+    {11, "选择框_脱装7", "tuoz7", SchemeFieldKind::Check},  {12, "选择框_脱装8", "tuoz8", SchemeFieldKind::Check},
+    {13, "选择框_脱装9", "tuoz9", SchemeFieldKind::Check},  {14, "选择框_脱装10", "tuoz10", SchemeFieldKind::Check},
+    {21, kHotkey, "key1", SchemeFieldKind::Text},
+    {35, kFrequency, "time3", SchemeFieldKind::Text, "300"},
+};
+}  // namespace unequip_group

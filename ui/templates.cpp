@@ -3,9 +3,11 @@
 #include <string>
 
 #include "ui/key_fields.h"
+#include "ui/login_window.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
+#include "ui/scheme_name_window.h"
 
 using plat::Border;
 using plat::ControlDef;
@@ -128,6 +130,9 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(Ctl(Kind::Button, "按钮_路径2", 412, 53, 70, 24, "浏览", "分组框_游戏路径"));
   c.push_back(Ctl(Kind::Group, "分组框_窗口化", 20, 110, 500, 83, "自定义分辩率", T, 1));
   c.push_back(Ctl(Kind::Group, "分组框_推荐", 20, 196, 500, 70, "推荐分辨率", T, 1));
+  // The boss-key row, beside its key field (编辑框_按键7).
+  c.push_back(Ctl(Kind::CheckBox, main_window::kBossKeyBox, 230, 266, 15, 15, "", T, 1));
+  c.push_back(Label(main_window::kBossKeyLabel, 248, 265, 80, 20, "老板键  按下", kLabelColour, T, 1));
 
   // The feature pages, each with its start/stop button (its caption is the run flag).
   AddAutofirePage(w);
@@ -246,4 +251,6 @@ void RegisterTemplates(plat::Gui& gui, const TemplateValues& values) {
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());
+  gui.RegisterTemplate(LoginWindowTemplate(values));
+  gui.RegisterTemplate(SchemeNameWindowTemplate());
 }

@@ -3,11 +3,33 @@
 #include <string>
 
 #include "platform/gui.h"
+#include "ui/scheme_fields.h"
 
 inline constexpr const char* kMainWindow = "MainWindow";
 inline constexpr const char* kExitConfirmWindow = "ExitConfirmWindow";
 inline constexpr const char* kShortcutPromptWindow = "ShortcutPromptWindow";
 inline constexpr const char* kProgressPopup = "ProgressPopup";
+
+// Main window controls outside the feature pages, and page 基本功能.
+namespace main_window {
+inline constexpr const char* kAccountLabel = "透明标签_用户名";
+inline constexpr const char* kLoginLink = "透明标签_用户名1";
+inline constexpr const char* kSchemeBox = "组合框_方案";
+inline constexpr const char* kSaveButton = "图形按钮_保存";
+inline constexpr const char* kSpeedModeBox = "选择框_优化";
+inline constexpr const char* kBossKeyBox = "选择框_老板键";
+inline constexpr const char* kBossKeyLabel = "透明标签8";
+inline constexpr const char* kBossHotkey = "编辑框_按键7";
+inline constexpr const char* kTrayMenu = "托盘菜单";
+inline constexpr const char* kWelcomeText = "欢迎使用ZelqaDNFRavik！";
+
+// What a scheme keeps of them: the boss-key switch is saved but never loaded back.
+inline constexpr SchemeField kSchemeFields[] = {
+    {1, kBossKeyBox, "set6", SchemeFieldKind::CheckSaved},
+    {2, kSpeedModeBox, "set7", SchemeFieldKind::Check},
+    {17, kBossHotkey, "key7", SchemeFieldKind::Text},
+};
+}  // namespace main_window
 
 // Picture resources (ui/pictures/<name>.bmp).
 namespace pic {
@@ -28,6 +50,7 @@ inline constexpr plat::Colour kShapeKey = 0xFF00FF;
 // it from them.
 struct TemplateValues {
   std::string homePage;  // the address the home page's browser opens
+  std::string defaultMailDomain;  // with its at-sign: what the login window's account box starts with
 };
 
 plat::WindowDef MainWindowTemplate(const TemplateValues& values = {});

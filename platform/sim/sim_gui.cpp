@@ -201,9 +201,16 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   // Disabled or hidden controls cannot take the focus.
   if (!c.enabled || !c.visible) return;
   if (focusWindow == win && focusControl == ctl) return;
+  const std::string lostWindow = focusWindow, lostControl = focusControl;
   focusWindow = win;
   focusControl = ctl;
+  if (!lostControl.empty() && Find(lostWindow)) Dispatch({EventKind::LostFocus, lostWindow, lostControl, 0, 0, 0, 0});
   Dispatch({EventKind::GotFocus, win, ctl, 0, 0, 0, 0});
+}
+
+void Gui::ShowDropDown(const std::string& win, const std::string& ctl, bool show) {
+  Control& c = C(win, ctl);
+  if (c.def.kind == Kind::Combo) c.dropped = show;
 }
 
 void Gui::Focus(const std::string& win, const std::string& ctl) {

@@ -17,6 +17,7 @@ namespace sim {
 struct Control : plat::ControlState {
   using plat::ControlState::ControlState;
   uint64_t timerId = 0;
+  bool dropped = false;  // a combo box's list is open
 };
 
 struct Window : plat::FormState<Control> {
@@ -74,6 +75,7 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

@@ -29,20 +29,25 @@ int ControlId(const std::string& name) {
   return -1;
 }
 
-HWND MainWindowOf(DWORD pid) {
-  Search s{pid, 0, nullptr};
+HWND MainWindowOf(DWORD pid) { return TopWindowOf(pid, L"ZelqaDNF"); }
+
+HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption) {
+  struct Top {
+    DWORD pid;
+    const std::wstring &cls, &caption;
+    HWND found;
+  } s{pid, cls, caption, nullptr};
   EnumWindows(
       [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
+        auto* s = reinterpret_cast<Top*>(p);
         DWORD owner = 0;
         GetWindowThreadProcessId(h, &owner);
-        wchar_t cls[64] = {};
-        GetClassNameW(h, cls, 64);
-        if (owner == s->pid && std::wstring(cls) == L"ZelqaDNF" && IsWindowVisible(h)) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
+        wchar_t c[64] = {};
+        GetClassNameW(h, c, 64);
+        if (owner != s->pid || s->cls != c || !IsWindowVisible(h)) return TRUE;
+        if (!s->caption.empty() && TextOf(h) != s->caption) return TRUE;
+        s->found = h;
+        return FALSE;
       },
       LPARAM(&s));
   return s.found;

@@ -13,6 +13,8 @@ std::wstring Wide(const std::string& gbk);
 // Controls carry the id 1000 + their place in the main window's template.
 int ControlId(const std::string& name);
 HWND MainWindowOf(DWORD pid);
+// The first visible top-level window of the process with this class (and caption, unless "").
+HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption = L"");
 HWND Control(HWND main, const std::string& name);
 std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
