@@ -7,9 +7,9 @@
 
 namespace {
 
-const char kLocalLabel[] = "透明标签_更新";
-const char kLatestLabel[] = "透明标签_更新2";
-const char kUpdateLink[] = "透明标签_更新1";
+using main_window::kLatestVersionLabel;
+using main_window::kLocalVersionLabel;
+using main_window::kUpdateLink;
 
 const plat::Colour kNormalColour = 0x724B41;
 const plat::Colour kHighlightColour = 0x7D2DC6;
@@ -36,14 +36,14 @@ void CheckForUpdate(Program& prog) {
   const std::string latest = LatestVersion(prog);
   // The request processed messages: the window may have gone meanwhile.
   if (!gui.IsLoaded(kMainWindow)) return;
-  gui.SetText(kMainWindow, kLocalLabel, "当前版本：" + local);
-  gui.SetText(kMainWindow, kLatestLabel, "最新版本：" + latest);
+  gui.SetText(kMainWindow, kLocalVersionLabel, "当前版本：" + local);
+  gui.SetText(kMainWindow, kLatestVersionLabel, "最新版本：" + latest);
   if (!latest.empty() && local != latest) {
-    gui.SetTextColour(kMainWindow, kLatestLabel, kHighlightColour);
+    gui.SetTextColour(kMainWindow, kLatestVersionLabel, kHighlightColour);
     gui.SetText(kMainWindow, kUpdateLink, "升级");
     StartUpdater(prog);
   } else {
-    gui.SetTextColour(kMainWindow, kLatestLabel, kNormalColour);
+    gui.SetTextColour(kMainWindow, kLatestVersionLabel, kNormalColour);
   }
 }
 

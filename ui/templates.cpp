@@ -169,9 +169,9 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(Hidden(Ctl(Kind::Balloon, "气球提示框_优化", 0, 0, 0, 0)));
   c.push_back(Timer("时钟_优化"));
   c.push_back(PicButton("图形按钮_启动游戏", 612, 447, 157, 45, "btn_launch"));
-  c.push_back(Label("透明标签_更新", 16, 514, 105, 25, ""));
-  c.push_back(Label("透明标签_更新2", 128, 514, 105, 25, ""));
-  c.push_back(Label("透明标签_更新1", 245, 514, 60, 25, "检测更新", 0x7D2DC6));
+  c.push_back(Label(main_window::kLocalVersionLabel, 16, 514, 105, 25, ""));
+  c.push_back(Label(main_window::kLatestVersionLabel, 128, 514, 105, 25, ""));
+  c.push_back(Label(main_window::kUpdateLink, 245, 514, 60, 25, "检测更新", 0x7D2DC6));
   c.back().flags |= plat::kHandCursor;
   c.push_back(Label("透明标签_BUG", 712, 514, 64, 25, "BUG提交"));
   c.back().flags |= plat::kHandCursor;

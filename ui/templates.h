@@ -21,6 +21,9 @@ inline constexpr const char* kBossKeyBox = "选择框_老板键";
 inline constexpr const char* kBossKeyLabel = "透明标签8";
 inline constexpr const char* kBossHotkey = "编辑框_按键7";
 inline constexpr const char* kTrayMenu = "托盘菜单";
+inline constexpr const char* kLocalVersionLabel = "透明标签_更新";
+inline constexpr const char* kLatestVersionLabel = "透明标签_更新2";
+inline constexpr const char* kUpdateLink = "透明标签_更新1";
 inline constexpr const char* kWelcomeText = "欢迎使用ZelqaDNFRavik！";
 
 // What a scheme keeps of them: the boss-key switch is saved but never loaded back.
