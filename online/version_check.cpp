@@ -7,9 +7,9 @@
 
 namespace {
 
-using main_window::kLatestVersionLabel;
-using main_window::kLocalVersionLabel;
-using main_window::kUpdateLink;
+using main_window::kUpdateLabel2;
+using main_window::kUpdateLabel;
+using main_window::kCheckUpdateLabel;
 
 const plat::Colour kNormalColour = 0x724B41;
 const plat::Colour kHighlightColour = 0x7D2DC6;
@@ -36,22 +36,22 @@ void CheckForUpdate(Program& prog) {
   const std::string latest = LatestVersion(prog);
   // The request processed messages: the window may have gone meanwhile.
   if (!gui.IsLoaded(kMainWindow)) return;
-  gui.SetText(kMainWindow, kLocalVersionLabel, "当前版本：" + local);
-  gui.SetText(kMainWindow, kLatestVersionLabel, "最新版本：" + latest);
+  gui.SetText(kMainWindow, kUpdateLabel, "当前版本：" + local);
+  gui.SetText(kMainWindow, kUpdateLabel2, "最新版本：" + latest);
   if (!latest.empty() && local != latest) {
-    gui.SetTextColour(kMainWindow, kLatestVersionLabel, kHighlightColour);
-    gui.SetText(kMainWindow, kUpdateLink, "升级");
+    gui.SetTextColour(kMainWindow, kUpdateLabel2, kHighlightColour);
+    gui.SetText(kMainWindow, kCheckUpdateLabel, "升级");
     StartUpdater(prog);
   } else {
-    gui.SetTextColour(kMainWindow, kLatestVersionLabel, kNormalColour);
+    gui.SetTextColour(kMainWindow, kUpdateLabel2, kNormalColour);
   }
 }
 
-void PressUpdateLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kUpdateLink, kPressedColour); }
+void PressUpdateLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kPressedColour); }
 
 void StartUpdateFromLabel(Program& prog) {
-  if (!prog.gui.GetText(kMainWindow, kUpdateLink).empty()) StartUpdater(prog);
-  prog.gui.SetTextColour(kMainWindow, kUpdateLink, kHighlightColour);
+  if (!prog.gui.GetText(kMainWindow, kCheckUpdateLabel).empty()) StartUpdater(prog);
+  prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kHighlightColour);
 }
 
 void StartUpdater(Program& prog) {
@@ -82,7 +82,7 @@ uint32_t StartProcess(Program& prog, const std::string& exePath, const std::stri
 
 void BindVersionCheck(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kUpdateLink, plat::EventKind::LeftDown, [p](const plat::Event&) { PressUpdateLabel(*p); });
-  prog.gui.Bind(kMainWindow, kUpdateLink, plat::EventKind::LeftUp,
+  prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftDown, [p](const plat::Event&) { PressUpdateLabel(*p); });
+  prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftUp,
                 [p](const plat::Event&) { StartUpdateFromLabel(*p); });
 }

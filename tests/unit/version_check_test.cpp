@@ -70,11 +70,11 @@ TEST(VersionCheck, RepliesGiveTheLabelsAndMayStartTheUpdater) {
     SharedPeer().SetCanned("usage", peer::Canned{200, "", {}});
     ProgramEntry(p.prog);
 
-    EXPECT_EQ(p.Text(main_window::kLocalVersionLabel), "当前版本：" + c.local.value_or(""));
-    EXPECT_EQ(p.Text(main_window::kLatestVersionLabel), "最新版本：" + c.latestShown);
-    EXPECT_EQ(p.Colour(main_window::kLatestVersionLabel), c.updates ? kHighlight : kNormal);
-    EXPECT_EQ(p.Text(main_window::kUpdateLink), c.updates ? "升级" : "检测更新");
-    EXPECT_EQ(p.Colour(main_window::kUpdateLink), kHighlight);
+    EXPECT_EQ(p.Text(main_window::kUpdateLabel), "当前版本：" + c.local.value_or(""));
+    EXPECT_EQ(p.Text(main_window::kUpdateLabel2), "最新版本：" + c.latestShown);
+    EXPECT_EQ(p.Colour(main_window::kUpdateLabel2), c.updates ? kHighlight : kNormal);
+    EXPECT_EQ(p.Text(main_window::kCheckUpdateLabel), c.updates ? "升级" : "检测更新");
+    EXPECT_EQ(p.Colour(main_window::kCheckUpdateLabel), kHighlight);
     auto& launches = p.world.processes.launches;
     ASSERT_EQ(launches.size(), c.updates ? 1u : 0u);
     if (c.updates) {
@@ -136,11 +136,11 @@ TEST(VersionCheck, TheUpdateLabelStartsTheUpdaterOnEveryClick) {
   ASSERT_TRUE(p.world.processes.launches.empty());
   sim::Gui& gui = p.world.gui;
   for (int click = 1; click <= 2; ++click) {
-    gui.Fire({EventKind::LeftDown, kMainWindow, main_window::kUpdateLink, 5, 5, 0, 0});
-    EXPECT_EQ(p.Colour(main_window::kUpdateLink), kPressed);
+    gui.Fire({EventKind::LeftDown, kMainWindow, main_window::kCheckUpdateLabel, 5, 5, 0, 0});
+    EXPECT_EQ(p.Colour(main_window::kCheckUpdateLabel), kPressed);
     EXPECT_EQ(p.world.processes.launches.size(), size_t(click - 1));
-    gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kUpdateLink, 5, 5, 0, 0});
-    EXPECT_EQ(p.Colour(main_window::kUpdateLink), kHighlight);
+    gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kCheckUpdateLabel, 5, 5, 0, 0});
+    EXPECT_EQ(p.Colour(main_window::kCheckUpdateLabel), kHighlight);
     ASSERT_EQ(p.world.processes.launches.size(), size_t(click));
     EXPECT_EQ(p.world.processes.launches.back().commandLine, "RUN_UPDATE@0@update.zelqa.com@80@/softupdate/dnf");
   }
@@ -160,8 +160,8 @@ TEST(StartupOnTheNetwork, ASilentHostKeepsTheWindowLiveAndEachRequestEndsAtItsBo
     if (once || p.world.NowMs() < 500 || !p.world.gui.IsLoaded(kMainWindow)) return;
     once = true;
     clickedAt = p.world.NowMs();
-    p.world.gui.Fire({EventKind::LeftUp, kMainWindow, "透明标签_3", 5, 5, 0, 0});
-    page = p.world.gui.GetPage(kMainWindow, "选择夹_主");
+    p.world.gui.Fire({EventKind::LeftUp, kMainWindow, main_window::MenuItemLabel(main_window::kAutofireMenuItem), 5, 5, 0, 0});
+    page = p.world.gui.GetPage(kMainWindow, main_window::kPageTabs);
   });
   ProgramEntry(p.prog);
   SharedPeer().Reset();
@@ -170,7 +170,7 @@ TEST(StartupOnTheNetwork, ASilentHostKeepsTheWindowLiveAndEachRequestEndsAtItsBo
   // Two requests, each given up at its bound: about twice the bound, not more.
   EXPECT_GE(p.world.NowMs(), 6000);
   EXPECT_LT(p.world.NowMs(), 6000 + 2 * 1000);
-  EXPECT_EQ(p.Text(main_window::kLatestVersionLabel), "最新版本：");
+  EXPECT_EQ(p.Text(main_window::kUpdateLabel2), "最新版本：");
   EXPECT_TRUE(p.world.processes.launches.empty());
 }
 

@@ -15,6 +15,7 @@
 #include "tests/online/online_env.h"
 #include "tests/wine/input/fake_game_client.h"
 #include "tests/wine/input/program_probe.h"
+#include "ui/page_autofire.h"
 #include "ui/templates.h"
 
 namespace {
@@ -77,9 +78,9 @@ TEST_F(ProgramOnline, UsageReportVersionLabelsAndTheUpdater) {
               mac.empty() ? "an empty macAdd (Wine's WMI gives the scripting objects no walkable properties; see WineWmi)"
                           : ("macAdd=" + mac + " as Wine's WMI gives it").c_str());
 
-  EXPECT_TRUE(PumpUntil([&] { return Label(p, main_window::kLatestVersionLabel) == Wide("最新版本：2.0.0.1"); }, 10000));
-  EXPECT_EQ(Label(p, main_window::kLocalVersionLabel), Wide("当前版本：1.9"));
-  EXPECT_EQ(Label(p, main_window::kUpdateLink), Wide("升级"));
+  EXPECT_TRUE(PumpUntil([&] { return Label(p, main_window::kUpdateLabel2) == Wide("最新版本：2.0.0.1"); }, 10000));
+  EXPECT_EQ(Label(p, main_window::kUpdateLabel), Wide("当前版本：1.9"));
+  EXPECT_EQ(Label(p, main_window::kCheckUpdateLabel), Wide("升级"));
   // 1.9 differs from the peer's 2.0.0.1: the updater runs with exactly this command line,
   // in its own folder.
   const std::string started = p.folder + "\\update\\started.txt";
@@ -96,12 +97,12 @@ TEST_F(ProgramOnline, WithEveryHostRefusingStartUpEndsWithinASecond) {
   ASSERT_TRUE(p.Launch());
   // From the window's first showing to the version labels: the MAC address, the usage
   // report and the version check.
-  ASSERT_TRUE(PumpUntil([&] { return Label(p, main_window::kLocalVersionLabel) == Wide("当前版本：1.9"); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return Label(p, main_window::kUpdateLabel) == Wide("当前版本：1.9"); }, 10000));
   ULONGLONG took = GetTickCount64() - p.shownAt;
   EXPECT_LT(took, 1000u);
   std::printf("[ note ] network steps of start-up with every host refusing: %llu ms\n", took);
-  EXPECT_EQ(Label(p, main_window::kLatestVersionLabel), Wide("最新版本："));
-  EXPECT_EQ(Label(p, main_window::kUpdateLink), Wide("检测更新"));
+  EXPECT_EQ(Label(p, main_window::kUpdateLabel2), Wide("最新版本："));
+  EXPECT_EQ(Label(p, main_window::kCheckUpdateLabel), Wide("检测更新"));
   PumpFor(500);
   EXPECT_EQ(ReadAll(p.folder + "\\update\\started.txt"), "");  // an unknown version starts nothing
 }
@@ -115,8 +116,8 @@ TEST_F(ProgramOnline, AHostThatNeverAnswersLeavesTheWindowLiveAndEachRequestEnds
   ASSERT_TRUE(Logged(kUsagePrefix, 10000));
   // The usage report waits for its reply: the window paints and a click on a menu item
   // shows its page meanwhile.
-  HWND menu = Control(p.main, "透明标签_3");
-  HWND field = Control(p.main, "编辑框_按键8");
+  HWND menu = Control(p.main, main_window::MenuItemLabel(main_window::kAutofireMenuItem));
+  HWND field = Control(p.main, autofire_page::kOnOffHotkey);
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(field, nullptr);
   ASSERT_FALSE(IsWindowVisible(field));
@@ -126,15 +127,15 @@ TEST_F(ProgramOnline, AHostThatNeverAnswersLeavesTheWindowLiveAndEachRequestEnds
   EXPECT_LT(GetTickCount64() - clicked, 2000u);
   DWORD_PTR answer = 0;
   EXPECT_TRUE(SendMessageTimeoutW(p.main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer));
-  EXPECT_EQ(Label(p, main_window::kLocalVersionLabel), L"");  // start-up is still on its first request
+  EXPECT_EQ(Label(p, main_window::kUpdateLabel), L"");  // start-up is still on its first request
 
   // Each request is given up at its bound, then the next one goes out.
   ULONGLONG firstSeen = GetTickCount64();
   ASSERT_TRUE(Logged(kVersionTarget, 15000));
   ULONGLONG secondSeen = GetTickCount64();
-  ASSERT_TRUE(PumpUntil([&] { return !Label(p, main_window::kLocalVersionLabel).empty(); }, 15000));
+  ASSERT_TRUE(PumpUntil([&] { return !Label(p, main_window::kUpdateLabel).empty(); }, 15000));
   ULONGLONG labelled = GetTickCount64();
-  EXPECT_EQ(Label(p, main_window::kLatestVersionLabel), Wide("最新版本："));
+  EXPECT_EQ(Label(p, main_window::kUpdateLabel2), Wide("最新版本："));
   // Generous upper bounds: the bound itself plus the cut-off and a busy machine.
   EXPECT_LT(secondSeen - firstSeen, 3000u + 5000u);
   EXPECT_GE(labelled - secondSeen + 300, 3000u);

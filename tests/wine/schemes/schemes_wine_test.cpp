@@ -123,7 +123,7 @@ class TheProgramWithPeer {
     if (!PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000)) return false;
     // The start-up's network steps end with the version labels; a user acting before then
     // would meet the start-up's own remembered login afterwards.
-    return PumpUntil([&] { return !MainText(main_window::kLocalVersionLabel).empty(); }, 30000);
+    return PumpUntil([&] { return !MainText(main_window::kUpdateLabel).empty(); }, 30000);
   }
   void Stop() {
     if (!pi.hProcess) return;
