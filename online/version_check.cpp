@@ -34,8 +34,6 @@ void CheckForUpdate(Program& prog) {
   plat::Gui& gui = prog.gui;
   const std::string local = LocalVersion(prog);
   const std::string latest = LatestVersion(prog);
-  // The request processed messages: the window may have gone meanwhile.
-  if (!gui.IsLoaded(kMainWindow)) return;
   gui.SetText(kMainWindow, kUpdateLabel, "当前版本：" + local);
   gui.SetText(kMainWindow, kUpdateLabel2, "最新版本：" + latest);
   if (!latest.empty() && local != latest) {
