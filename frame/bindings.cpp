@@ -4,6 +4,7 @@
 #include "automation/fashion_sets.h"
 #include "automation/game_watch.h"
 #include "automation/key_capture.h"
+#include "automation/long_sequences.h"
 #include "automation/outfit_switching.h"
 #include "automation/shout.h"
 #include "automation/suit_editors.h"
@@ -18,6 +19,7 @@
 #include "online/login.h"
 #include "online/process_tools.h"
 #include "online/server_schemes.h"
+#include "online/version_check.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
@@ -37,7 +39,9 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindLongSequences(prog);
   BindLogin(prog);
   BindServerSchemes(prog);
   BindSchemeSave(prog);
+  BindVersionCheck(prog);
 }

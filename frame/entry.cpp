@@ -1,6 +1,7 @@
 #include "frame/entry.h"
 
 #include "automation/hotkeys.h"
+#include "automation/long_sequences.h"
 #include "automation/waits.h"
 #include "frame/bindings.h"
 #include "frame/program.h"
@@ -100,6 +101,7 @@ void ExitProgram(Program& prog) {
   prog.frame.exiting = true;
   prog.gui.TrayRemove(kMainWindow);
   ReleaseAllHotkeys(prog);
+  RestoreGameWindowsAtExit(prog);
   // The speed mode's balloon promises that closing the program restores what it changed.
   RestoreSpeedModeAtExit(prog);
   PumpingWait(prog, 500);

@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/settings_file.h"
 #include "online/process_tools.h"
+#include "online/version_check.h"
 #include "ui/launch_controls.h"
 #include "ui/templates.h"
 
@@ -46,9 +47,8 @@ void BrowseClientPath(Program& prog, const ClientMember& m) {
 }
 
 void StartClient(Program& prog, const std::string& path) {
-  // The file itself, no arguments; the start returns once the client is idle for input, or
-  // after a second at most.
-  prog.platform.processes->StartProgram(path, "", 1000);
+  // The file itself, in its own folder, with no arguments.
+  StartProcess(prog, path, "\"" + path + "\"");
 }
 
 }  // namespace

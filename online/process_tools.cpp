@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "automation/game_window_size.h"
 #include "automation/waits.h"
 #include "frame/program.h"
 #include "frame/settings_file.h"
 #include "online/process_list.h"
+#include "online/version_check.h"
 #include "online/maker_services.h"
 #include "ui/launch_controls.h"
 #include "ui/templates.h"
@@ -31,7 +33,7 @@ bool AnyGameProcessRunning(Program& prog) {
 // A helper of the tools folder, its full path quoted and its access argument after it.
 void StartHelper(Program& prog, const std::string& file, const std::string& access) {
   const std::string path = prog.sys.ProgramFolder() + "\\tools\\" + file;
-  prog.platform.processes->StartProgram(path, "\"" + path + "\" " + access, 0);
+  StartProcess(prog, path, "\"" + path + "\" " + access);
 }
 
 void SetStatus(Program& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }
@@ -119,6 +121,8 @@ void SyncToolLauncher(Program& prog) {
     gui.MessageBox(kSyncRunning, "警告！", plat::kMbOk);
   else
     StartHelper(prog, "zlqkyv.exe", prog.settings.syncToolAccess);
+  // Either way the game window goes without its title bar.
+  DropGameWindowTitle(prog);
 }
 
 void BindProcessTools(Program& prog) {

@@ -26,11 +26,12 @@ class Processes {
   virtual uint64_t OpenProcess(uint32_t access, uint32_t pid) = 0;  // 0 on failure
   virtual int32_t TerminateProcess(uint64_t process, uint32_t exitCode) = 0;  // the call's result
   virtual void CloseHandle(uint64_t handle) = 0;
-
-  // Starts the program file at path (a full path: never searched for) with this command
-  // line ("" = the quoted path alone), its window shown normally. waitIdleMs > 0 waits at
-  // most that long for the new process to be idle for input. False when it did not start.
-  virtual bool StartProgram(const std::string& path, const std::string& commandLine, int waitIdleMs) = 0;
+  // Starts a program: exePath is the application, commandLine the whole command line as
+  // given (nothing is put in front of it), folder its current folder ("" = ours); no
+  // handles are inherited and nothing is waited for. The new process's id, 0 when it
+  // could not be created.
+  virtual uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
+                                const std::string& folder) = 0;
   // The ids of the running processes (EnumProcesses), at most max of them.
   virtual bool ProcessIds(std::vector<uint32_t>& out, size_t max) = 0;
   // Empties a process's working set, opening it with only the rights that takes.

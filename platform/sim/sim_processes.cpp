@@ -30,6 +30,17 @@ uint32_t Processes::Start(const std::string& exeFile, uint32_t parentPid) {
   return e.pid;
 }
 
+uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
+                                 const std::string& folder) {
+  Launch l{exePath, commandLine, folder, 0, core_.nowUs};
+  if (programExists && programExists(exePath)) {
+    size_t slash = exePath.find_last_of("\\/");
+    l.pid = Start(slash == std::string::npos ? exePath : exePath.substr(slash + 1), desktop_.ownPid);
+  }
+  launches.push_back(l);
+  return l.pid;
+}
+
 bool Processes::Running(uint32_t pid) const {
   return std::any_of(table.begin(), table.end(), [&](const plat::ProcessEntry& e) { return e.pid == pid; });
 }
@@ -66,14 +77,6 @@ int32_t Processes::TerminateProcess(uint64_t process, uint32_t exitCode) {
 }
 
 void Processes::CloseHandle(uint64_t handle) { openHandles.erase(handle); }
-
-bool Processes::StartProgram(const std::string& path, const std::string& commandLine, int waitIdleMs) {
-  const bool exists = !path.empty() && (!fileExists || fileExists(path));
-  starts.push_back({path, commandLine, waitIdleMs, core_.nowUs, exists});
-  if (!exists) return false;
-  Start(path.substr(path.find_last_of("\\/") + 1));
-  return true;
-}
 
 bool Processes::ProcessIds(std::vector<uint32_t>& out, size_t max) {
   out.clear();

@@ -19,7 +19,8 @@ class Processes : public plat::Processes {
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
   int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
   void CloseHandle(uint64_t handle) override;
-  bool StartProgram(const std::string& path, const std::string& commandLine, int waitIdleMs) override;
+  uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
+                        const std::string& folder) override;
   bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
   bool TrimWorkingSet(uint32_t pid) override;
 
@@ -36,16 +37,16 @@ class Processes : public plat::Processes {
   std::set<uint32_t> unkillable;  // TerminateProcess fails
   std::vector<uint32_t> terminated;  // ended by TerminateProcess, in order
   std::map<uint64_t, uint32_t> openHandles;  // handle -> process id
-
-  // Programs started: a file that exists becomes a process named by its file name.
-  struct StartRecord {
-    std::string path, commandLine;
-    int waitIdleMs;
-    int64_t atUs;
-    bool started;
+  // Every StartProgram, whether it started a process or not (pid 0).
+  struct Launch {
+    std::string exePath, commandLine, folder;
+    uint32_t pid = 0;
+    int64_t atUs = 0;  // virtual time of the start
   };
-  std::vector<StartRecord> starts;
-  std::function<bool(const std::string&)> fileExists;  // set by the world: the sim's files
+  std::vector<Launch> launches;
+  // Whether a program file exists; the world answers from its file system.
+  std::function<bool(const std::string&)> programExists;
+
   std::vector<uint32_t> trimmed;   // working sets emptied, in order
   std::set<uint32_t> untrimmable;  // the process refuses the trim's rights
   std::function<void(uint32_t)> onTrim;  // runs inside each trim, on the worker's pass

@@ -34,7 +34,7 @@ class World {
     platform.processes = &processes;
     platform.shell = &shell;
     platform.optimizer = &optimizer;
-    processes.fileExists = [this](const std::string& path) { return sys.FindFile(path); };
+    processes.programExists = [this](const std::string& path) { return sys.FindFile(path); };
   }
 
   int64_t NowMs() const { return core.nowUs / 1000; }

@@ -66,14 +66,15 @@ TEST(LaunchTable, ClientsPathsAndDialogs) {
 
     EXPECT_FALSE(gui.GetVisible(kMainWindow, ""));  // hidden on every path
     if (c.started) {
-      ASSERT_EQ(world.processes.starts.size(), 1u);
-      const auto& s = world.processes.starts[0];
-      EXPECT_EQ(s.path, c.started);
-      EXPECT_EQ(s.commandLine, "");  // the file itself, no arguments
-      EXPECT_EQ(s.waitIdleMs, 1000);
+      ASSERT_EQ(world.processes.launches.size(), 1u);
+      const auto& s = world.processes.launches[0];
+      EXPECT_EQ(s.exePath, c.started);
+      EXPECT_EQ(s.commandLine, "\"" + std::string(c.started) + "\"");  // the file itself, no arguments
+      const std::string path = c.started;
+      EXPECT_EQ(s.folder, path.substr(0, path.rfind('\\') + 1));  // in its own folder
       EXPECT_EQ(s.atUs / 1000 - t0, 50);
     } else {
-      EXPECT_TRUE(world.processes.starts.empty());
+      EXPECT_TRUE(world.processes.launches.empty());
     }
     ASSERT_EQ(gui.fileDialogs.size(), c.dialog ? 1u : 0u);
     if (c.dialog) {
@@ -111,7 +112,7 @@ class SpeedModeTest : public ProgramTest {
 TEST_F(SpeedModeTest, StatusLineShowsTheLibraryTextBeforeTheClientStarts) {
   std::string statusAtStart;
   world.optimizer.startText = "服务已优化";
-  world.processes.fileExists = [&](const std::string&) {
+  world.processes.programExists = [&](const std::string&) {
     statusAtStart = gui.GetText(kMainWindow, main_window::kStatusLine);
     return true;
   };
@@ -120,7 +121,7 @@ TEST_F(SpeedModeTest, StatusLineShowsTheLibraryTextBeforeTheClientStarts) {
   ASSERT_EQ(world.optimizer.calls.size(), 2u);
   EXPECT_EQ(world.optimizer.calls[0].atUs / 1000, t0);
   EXPECT_EQ(statusAtStart, "服务已优化");
-  EXPECT_EQ(world.processes.starts.at(0).atUs / 1000, t0 + 50);
+  EXPECT_EQ(world.processes.launches.at(0).atUs / 1000, t0 + 50);
   // Only the copy beside the program, by its full path.
   EXPECT_EQ(world.optimizer.loadTries, std::vector<std::string>{world.sys.programFolder + "\\" + kOptimizerLibrary});
 }
@@ -143,7 +144,7 @@ TEST_F(SpeedModeTest, NothingToRestoreWithoutAStartOrWithoutTheExports) {
   gui.Click(kMainWindow, main_window::kLaunchButton);
   EXPECT_TRUE(Ends([&] { ExitProgram(prog); }));
   EXPECT_TRUE(world.optimizer.calls.empty());
-  EXPECT_EQ(world.processes.starts.size(), 2u);
+  EXPECT_EQ(world.processes.launches.size(), 2u);
 }
 
 TEST_F(ProgramTest, ACancelWritesTheDialogsLastPathAgain) {

@@ -6,6 +6,7 @@
 #include "tests/unit/online_env_sim.h"
 #include "tests/unit/program_fixture.h"
 #include "ui/launch_controls.h"
+#include "ui/page_basic.h"
 
 namespace {
 
@@ -111,6 +112,8 @@ TEST(DualInstanceTable, SwitchHelperAndTheGame) {
       for (const char* exe : {"DNF.exe", "TenSafe.exe", "DNFchina.exe", "QQLogin.exe"})
         game.push_back(world.processes.Start(exe));
     if (c.helperRunning) world.processes.Start(c.native64 ? "zlqDouble64.exe" : "zlqDouble32.exe");
+    world.processes.launches.clear();  // start-up's own (the updater of the version check)
+    world.gui.boxes.clear();
     world.gui.boxAnswers = {c.answer};
     world.gui.Click(kMainWindow, main_window::kDualInstanceButton);
 
@@ -122,13 +125,14 @@ TEST(DualInstanceTable, SwitchHelperAndTheGame) {
     else
       EXPECT_TRUE(world.processes.terminated.empty());
     if (c.started) {
-      ASSERT_EQ(world.processes.starts.size(), 1u);
+      ASSERT_EQ(world.processes.launches.size(), 1u);
       const std::string path = world.sys.programFolder + "\\tools\\" + c.started;
-      EXPECT_EQ(world.processes.starts[0].path, path);
-      EXPECT_EQ(world.processes.starts[0].commandLine, "\"" + path + "\" " + prog.settings.dualInstanceAccess);
-      EXPECT_TRUE(world.processes.starts[0].started);
+      EXPECT_EQ(world.processes.launches[0].exePath, path);
+      EXPECT_EQ(world.processes.launches[0].folder, world.sys.programFolder + "\\tools\\");
+      EXPECT_EQ(world.processes.launches[0].commandLine, "\"" + path + "\" " + prog.settings.dualInstanceAccess);
+      EXPECT_NE(world.processes.launches[0].pid, 0u);
     } else {
-      EXPECT_TRUE(world.processes.starts.empty());
+      EXPECT_TRUE(world.processes.launches.empty());
     }
   }
   SharedPeer().Reset();
@@ -143,15 +147,19 @@ TEST(SyncTool, StartsOnceFromAFolderWithSpaces) {
   Program prog(world.platform);
   WriteSetting(prog, "set3", "0");
   ProgramEntry(prog);
+  world.gui.SetChecked(kMainWindow, basic_page::kTitleBox, true);
   world.gui.Click(kMainWindow, main_window::kSyncButton);
-  ASSERT_EQ(world.processes.starts.size(), 1u);
+  EXPECT_FALSE(world.gui.GetChecked(kMainWindow, basic_page::kTitleBox));  // the game loses its title bar
+  ASSERT_EQ(world.processes.launches.size(), 1u);
   const std::string path = world.sys.programFolder + "\\tools\\zlqkyv.exe";
-  EXPECT_EQ(world.processes.starts[0].commandLine, "\"" + path + "\" " + prog.settings.syncToolAccess);
+  EXPECT_EQ(world.processes.launches[0].commandLine, "\"" + path + "\" " + prog.settings.syncToolAccess);
   EXPECT_EQ(prog.settings.syncToolAccess.size(), 11u);
   EXPECT_EQ(prog.settings.dualInstanceAccess.size(), 10u);
-  // It runs now: a second click warns and starts nothing.
+  // It runs now: a second click warns and starts nothing, and still drops the title.
+  world.gui.SetChecked(kMainWindow, basic_page::kTitleBox, true);
   world.gui.Click(kMainWindow, main_window::kSyncButton);
-  EXPECT_EQ(world.processes.starts.size(), 1u);
+  EXPECT_FALSE(world.gui.GetChecked(kMainWindow, basic_page::kTitleBox));
+  EXPECT_EQ(world.processes.launches.size(), 1u);
   ASSERT_EQ(world.gui.boxes.size(), 1u);
   EXPECT_EQ(world.gui.boxes[0].text, kSyncRunning);
   EXPECT_EQ(world.gui.boxes[0].caption, "警告！");

@@ -147,18 +147,19 @@ TEST_F(Win32Shell, AddressesOpenWithTheOpenVerbOfTheirProtocol) {
   EXPECT_NE(lines[1].find("\"https://127.0.0.1:9/\""), std::string::npos) << lines[1];
 }
 
-TEST(Win32Processes, StartsTheNamedFileInItsFolderWithItsCommandLine) {
+TEST(Win32Processes, StartsTheNamedFileInTheGivenFolderWithItsCommandLine) {
   const std::string folder = FreshFolder("带 空格 ");
   const std::string exe = folder + "\\helper.exe";
   ASSERT_TRUE(CopyFileW(Wide(frame_test::RecorderPath()).c_str(), Wide(exe).c_str(), FALSE));
   const std::string log = folder + "\\started.log";
   win32::Processes& ps = World().processes;
   const std::string cmd = "\"" + exe + "\" \"" + log + "\" Zq7dBl4x2K";
-  EXPECT_TRUE(ps.StartProgram(exe, cmd, 0));
+  // The folder as the program's start routine gives it: with its trailing backslash.
+  EXPECT_NE(ps.StartProgram(exe, cmd, folder + "\\"), 0u);
   auto lines = RecordedLines(log, 1, 20000);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "cwd=" + frame_test::Utf8(Wide(folder)) + "\tcmd=" + frame_test::Utf8(Wide(cmd)));
-  EXPECT_FALSE(ps.StartProgram(folder + "\\none.exe", "", 1000));
+  EXPECT_EQ(ps.StartProgram(folder + "\\none.exe", "", folder), 0u);
 }
 
 TEST(Win32Processes, IdsAndWorkingSetTrim) {

@@ -69,7 +69,10 @@ RegistryValue::~RegistryValue() {
 
 namespace {
 std::wstring BrowserCommand(const std::string& log) {
-  return wine_test::Wide("\"" + RecorderPath() + "\" \"" + log + "\" \"%1\"");
+  std::string command(1, '"');
+  command += RecorderPath();
+  command += "\" \"" + log + "\" \"%1\"";
+  return wine_test::Wide(command);
 }
 }  // namespace
 
