@@ -76,6 +76,8 @@ void FreeHookLists(Program& prog) {
 }
 
 void FreeModuleGlobals(Program& prog) {
+  // Also when the runtime ends without ExitProgram (the last window closed by the system).
+  RestoreGameWindowsAtExit(prog);
   GlobalStateFree(prog);
   FreeHookLists(prog);
 }

@@ -251,4 +251,13 @@ TEST_F(GameWindowTest, ExitShowsWhatTheBossKeyHid) {
   EXPECT_TRUE(Shown(g.chat));
 }
 
+TEST_F(GameWindowTest, TheRuntimesOwnEndShowsThemToo) {
+  ArmBossKey();
+  PressBossKey();
+  ASSERT_FALSE(Shown(g.main));
+  EXPECT_TRUE(Ends([&] { gui.EndProgram(0); }));  // the exit routine alone, as when the system closed the window
+  EXPECT_TRUE(Shown(g.main));
+  EXPECT_TRUE(Shown(g.chat));
+}
+
 }  // namespace
