@@ -31,9 +31,11 @@ DateParts OleDateToParts(double date) {
   double frac = std::fabs(date - whole);
   long long secs = std::llround(frac * 86400.0);
   long long days = (long long)whole;
+  // The fraction counts forward from the whole day on both sides of the zero date, so a
+  // time that rounds up to midnight is the start of the next day (-1.9999999 is 1899-12-30).
   if (secs >= 86400) {
     secs -= 86400;
-    days += date >= 0 ? 1 : -1;
+    days += 1;
   }
   CivilFromDays(days - kEpochOffset, p.year, p.month, p.day);
   p.hour = int(secs / 3600);

@@ -107,6 +107,13 @@ TEST_F(WebClientSim, CookieDates) {
   DateParts p = OleDateToParts(-1.25);  // 1899-12-29 06:00
   EXPECT_EQ(p.day, 29);
   EXPECT_EQ(p.hour, 6);
+  // A time within half a second of midnight is the next day's start, before the zero
+  // date as after it (there too the fraction counts forward from the whole day).
+  for (auto [date, text] : {std::pair{1.9999999999, "Mon, 1-Jan-1900 0:0:0 GMT"},
+                            {-0.9999999999, "Sun, 31-Dec-1899 0:0:0 GMT"},
+                            {-1.9999999999, "Sat, 30-Dec-1899 0:0:0 GMT"},
+                            {-2.9999999999, "Fri, 29-Dec-1899 0:0:0 GMT"}})
+    EXPECT_EQ(FormatCookieDate(date), text) << date;
 }
 
 // The simulated store reads expiry dates field by field; a field out of range makes no
