@@ -3,6 +3,7 @@
 #include <string>
 
 #include "automation/waits.h"
+#include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/settings_file.h"
 #include "online/process_tools.h"
@@ -84,7 +85,8 @@ void LaunchGame(Program& prog) {
   if (gui.GetText(kMainWindow, main_window::kClientBox) == "国服") {
     if (gui.GetText(kMainWindow, main_window::kMainClientPath).empty()) {
       gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
-      gui.SetPage(kMainWindow, main_window::kPageTabs, 1);  // 基本功能, where the paths are
+      // 基本功能, where the paths are, chosen through the left menu so menu and page agree.
+      SelectMenuPage(prog, main_window::kBasicMenuItem);
       BrowseMainClientPath(prog);
     } else {
       PumpingWait(prog, 50);

@@ -88,6 +88,8 @@ TEST(LaunchTable, ClientsPathsAndDialogs) {
       EXPECT_EQ(ReadSetting(prog, c.dialog == 1 ? "add1" : "add2"), c.stored ? c.stored : "");
     }
     EXPECT_EQ(gui.GetPage(kMainWindow, main_window::kPageTabs), c.page);
+    // The left menu shows the same page as selected.
+    EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::MenuItemBox(c.page + 1)), pic::kMenuSelected);
     std::vector<std::string> calls;
     for (const auto& call : world.optimizer.calls) calls.push_back(call.what);
     if (c.optimized)
