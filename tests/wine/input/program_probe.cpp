@@ -50,17 +50,22 @@ HWND MainWindowOf(DWORD pid) {
 
 HWND Control(HWND main, const std::string& name) {
   Search s{0, ControlId(name), nullptr};
-  EnumChildWindows(
-      main,
-      [](HWND h, LPARAM p) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(p);
-        if (GetDlgCtrlID(h) == s->id) {
-          s->found = h;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&s));
+  auto find = [&] {
+    EnumChildWindows(
+        main,
+        [](HWND h, LPARAM p) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(p);
+          if (GetDlgCtrlID(h) == s->id) {
+            s->found = h;
+            return FALSE;
+          }
+          return TRUE;
+        },
+        LPARAM(&s));
+    return s.found != nullptr;
+  };
+  // The controls of the pages not shown at first come soon after the window has painted.
+  if (s.id >= 0) PumpUntil(find, 15000);
   return s.found;
 }
 

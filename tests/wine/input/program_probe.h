@@ -13,6 +13,7 @@ std::wstring Wide(const std::string& gbk);
 // Controls carry the id 1000 + their place in the main window's template.
 int ControlId(const std::string& name);
 HWND MainWindowOf(DWORD pid);
+// Waits a while for a control of a page that the program has not made yet.
 HWND Control(HWND main, const std::string& name);
 std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
