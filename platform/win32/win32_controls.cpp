@@ -270,7 +270,10 @@ void Gui::CreateControl(Window& w, Control& c) {
       SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
       break;
     case Kind::Browser:
-      c.browser = Browser::Create(c.hwnd, c.text);
+      // The engine takes tens of milliseconds to start: it comes after the window has painted,
+      // showing the address meanwhile.
+      w.browserDue = true;
+      if (w.painted) SetTimer(w.hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
       break;
     default:
       break;
@@ -607,7 +610,10 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
       SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);
       break;
     case Kind::Browser:
-      if (c.browser) c.browser->Navigate(text);
+      if (c.browser)
+        c.browser->Navigate(text);
+      else
+        InvalidateRect(c.hwnd, nullptr, TRUE);  // the place shows the new address
       break;
     case Kind::Timer:
     case Kind::FileDialog:

@@ -277,6 +277,7 @@ void Gui::ShowPending() {
       w->pendingShow = false;
       ShowWindow(w->hwnd, SW_SHOWNORMAL);
       UpdateWindow(w->hwnd);
+      w->painted = true;
       SetTimer(w->hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     }
 }
@@ -285,6 +286,16 @@ bool Gui::IdleWork(Window& w) {
   if (w.trayDue) {
     ShellTray(w);
     return true;
+  }
+  if (w.browserDue) {
+    w.browserDue = false;
+    for (Control& c : w.controls)
+      if (c.def.kind == Kind::Browser && c.hwnd && !c.browser) {
+        c.browser = Browser::Create(c.hwnd, c.text);
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+        w.browserDue = true;  // one per tick: look again at the next
+        return true;
+      }
   }
   // The pages not shown yet, a few controls at a time.
   for (Control& tab : w.controls)

@@ -58,6 +58,8 @@ struct Window : plat::FormState<Control> {
   Icon trayIconMade;
   bool trayShown = false;
   bool trayDue = false;  // given to the shell once the window has first painted
+  bool browserDue = false;  // a browser place waits for its engine
+  bool painted = false;
   std::wstring trayTip;
 };
 
