@@ -24,4 +24,18 @@ size_t FindNoCase(const std::string& hay, const std::string& needle, size_t from
 
 bool StartsWithNoCase(const std::string& s, const std::string& prefix) { return MatchAt(s, prefix, 0); }
 
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size();) {
+    if (IsLeadByte((unsigned char)a[i]) && i + 1 < a.size()) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
+      i += 2;
+    } else {
+      if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+      ++i;
+    }
+  }
+  return true;
+}
+
 }  // namespace gbk

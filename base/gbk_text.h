@@ -19,5 +19,17 @@ inline bool ContainsNoCase(const std::string& hay, const std::string& needle) {
   return FindNoCase(hay, needle) != std::string::npos;
 }
 bool StartsWithNoCase(const std::string& s, const std::string& prefix);
+// Equal but for ASCII letter case, character by character: the second byte of a two-byte
+// character is compared exactly.
+bool EqualsNoCase(const std::string& a, const std::string& b);
+// Calls f(position, length) for each character: 2 for a lead byte with a byte after it, else 1.
+template <typename F>
+void ForEachChar(const std::string& s, F&& f) {
+  for (size_t i = 0; i < s.size();) {
+    const size_t n = (IsLeadByte((unsigned char)s[i]) && i + 1 < s.size()) ? 2 : 1;
+    f(i, n);
+    i += n;
+  }
+}
 
 }  // namespace gbk

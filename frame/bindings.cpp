@@ -9,16 +9,20 @@
 #include "automation/suit_editors.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
+#include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
+#include "online/login.h"
 #include "online/process_tools.h"
+#include "online/server_schemes.h"
+#include "online/version_check.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "", plat::EventKind::Created, [p](const plat::Event&) { StartupSequence(*p); });
-  gui.Bind(kMainWindow, "时钟_新优化", plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
+  gui.Bind(kMainWindow, main_window::kMemoryTrimTimer, plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
   BindGameWatch(prog);
@@ -28,4 +32,8 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindLogin(prog);
+  BindServerSchemes(prog);
+  BindSchemeSave(prog);
+  BindVersionCheck(prog);
 }

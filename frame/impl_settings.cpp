@@ -30,5 +30,6 @@ void ImplSettings::Load(plat::System& sys) {
 TemplateValues TemplateValuesOf(const ImplSettings& settings) {
   TemplateValues v;
   v.homePage = "http://" + settings.gameZoneHost + "/ravik";
+  if (!settings.mailDomains.empty()) v.defaultMailDomain = settings.mailDomains.front();
   return v;
 }

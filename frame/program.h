@@ -10,6 +10,8 @@
 #include "automation/shout.h"
 #include "frame/entry.h"
 #include "frame/impl_settings.h"
+#include "frame/scheme_save.h"
+#include "online/account.h"
 #include "online/online_state.h"
 #include "platform/platform.h"
 
@@ -30,4 +32,6 @@ class Program {
   AutofireState autofire;
   ShoutState shout;
   OutfitState outfit;
+  AccountState account;
+  SchemeState schemes;
 };

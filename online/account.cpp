@@ -1,5 +1,34 @@
 #include "online/account.h"
 
+#include "automation/waits.h"
 #include "frame/program.h"
+#include "frame/scheme_file.h"
+#include "frame/settings_file.h"
+#include "online/login.h"
+#include "online/maker_services.h"
+#include "online/password_cipher.h"
+#include "online/server_schemes.h"
 
-void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass) {}
+bool LoggedIn(Program& prog) {
+  const std::string& name = prog.online.accountName;
+  return !name.empty() && name != kGuestAccount;
+}
+
+void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass) {
+  const StoredPassword stored = ReadStoredPassword(prog, storedPass);
+  if (!LoginReplySucceeded(PostPassportLogin(prog, name, stored.password))) {
+    prog.gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);
+    return;
+  }
+  ShowLoggedIn(prog, name);
+  // A password kept in the older form is stored again, protected for this user.
+  if (stored.oldForm) {
+    const std::string renewed = ProtectStoredPassword(prog, stored.password);
+    if (!renewed.empty()) WriteSetting(prog, "pass", renewed);
+  }
+  DownloadSchemes(prog);
+  PumpingWait(prog, 50);
+  SelectRememberedScheme(prog);
+  LoadScheme(prog, SchemeBoxText(prog));
+  PumpingWait(prog, 50);
+}

@@ -1,7 +1,18 @@
 #pragma once
+// The account in use: the Account name in the program object ("Zelqa", the guest value,
+// while nobody is logged in) and what the login and the scheme store keep beside it.
+#include <cstdint>
 #include <string>
 
 class Program;
+
+struct AccountState {
+  bool loginBusy = false;  // the login window's check is waiting for its reply
+  uint32_t downloads = 0;  // scheme downloads started; each writes a temporary file of its own
+};
+
+// Somebody is logged in: the Account name is neither the guest value nor empty.
+bool LoggedIn(Program& prog);
 
 // Start-up login with the remembered account name and stored password text.
 void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass);

@@ -26,6 +26,7 @@ enum class EventKind {
   DropDown,     // combo list opens
   Closing,      // window is about to close
   GotFocus,     // a control took the keyboard focus (also when the program moved it there)
+  LostFocus,    // a control gave the keyboard focus away
 };
 
 struct Event {
@@ -85,6 +86,8 @@ class Gui {
   // Moves the keyboard focus to a control (raises its GotFocus when it did not have it).
   // Every backend overrides it; the empty default keeps test stand-ins of Gui building.
   virtual void SetFocus(const std::string& win, const std::string& ctl) {}
+  // Opens or closes the list of a combo box (the combo's own show-drop-down message).
+  virtual void ShowDropDown(const std::string& win, const std::string& ctl, bool show) {}
 
   // List box, combo box and list-view rows (list views: cells joined with '\t' per row).
   virtual int ListCount(const std::string& win, const std::string& ctl) = 0;

@@ -19,4 +19,12 @@ double System::LocalDateNow() {
   return double(days) + (tm.tm_hour * 3600 + tm.tm_min * 60 + tm.tm_sec) / 86400.0;
 }
 
+// Not in one step: a backend that can rename over a file says so itself.
+bool System::RenameOver(const std::string& from, const std::string& to) {
+  std::string bytes;
+  if (!ReadWholeFile(from, bytes) || !WriteWholeFile(to, bytes)) return false;
+  DeleteFile(from);
+  return true;
+}
+
 }  // namespace plat

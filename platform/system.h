@@ -44,6 +44,9 @@ class System {
   virtual bool ReadWholeFile(const std::string& path, std::string& bytes) = 0;
   virtual bool WriteWholeFile(const std::string& path, const std::string& bytes) = 0;
   virtual bool DeleteFile(const std::string& path) = 0;
+  // Puts the file `from` in the place of `to` (which may exist) in one step where the
+  // file system allows; `from` is gone afterwards. False leaves `to` as it was.
+  virtual bool RenameOver(const std::string& from, const std::string& to);
   // Path of a shell special folder by CSIDL number, without creating it; "" when none.
   virtual std::string ShellFolderPath(int csidl) = 0;
 

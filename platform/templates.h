@@ -26,6 +26,7 @@ enum ControlFlags : unsigned {
   kCentre = 1u << 5,      // centred text
   kBold = 1u << 6,        // bold text
   kCheckBoxes = 1u << 7,  // list view with a check box per row
+  kPassword = 1u << 8,    // edit box showing each character as an asterisk
 };
 
 struct ControlDef {

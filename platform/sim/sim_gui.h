@@ -17,6 +17,7 @@ namespace sim {
 struct Control : plat::ControlState {
   using plat::ControlState::ControlState;
   uint64_t timerId = 0;
+  bool dropped = false;  // a combo box's list is open
 };
 
 struct Window : plat::FormState<Control> {
@@ -74,6 +75,7 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;
@@ -110,6 +112,10 @@ class Gui : public plat::Gui {
   // Handles what is pending at the current virtual time.
   void Flush();
   bool HasHandler(const std::string& win, const std::string& ctl, plat::EventKind kind) const;
+  // Every (window, control) some handler is bound to; control "" is the window itself.
+  std::vector<std::pair<std::string, std::string>> BoundNames() const;
+  // The registered template of a window; nullptr when there is none.
+  const plat::WindowDef* Template(const std::string& win) const;
   Window& W(const std::string& win);
   Control& C(const std::string& win, const std::string& ctl);
   // The loaded window with this handle, "" when none.

@@ -66,10 +66,17 @@ std::string System::ProfileGet(const std::string& file, const std::string& secti
   return plat::profile::Get(bytes, section, key, def);
 }
 
+bool System::Writable(const std::string& real) const {
+  for (const std::string& f : readOnlyFiles)
+    if (RealPath(f) == real) return false;
+  return true;
+}
+
 bool System::ProfileSet(const std::string& file, const std::string& section, const std::string& key,
                         const std::string& value) {
   std::string bytes;
   std::string real = RealPath(file);
+  if (!Writable(real)) return false;
   if (!Slurp(real, bytes)) bytes.clear();
   return Spill(real, plat::profile::Set(bytes, section, key, value));
 }
@@ -77,7 +84,7 @@ bool System::ProfileSet(const std::string& file, const std::string& section, con
 bool System::ProfileDelete(const std::string& file, const std::string& section, const std::string& key) {
   std::string bytes;
   std::string real = RealPath(file);
-  if (!Slurp(real, bytes)) return false;
+  if (!Writable(real) || !Slurp(real, bytes)) return false;
   return Spill(real, plat::profile::Delete(bytes, section, key));
 }
 
@@ -92,10 +99,20 @@ bool System::FindFile(const std::string& path) {
   return fs::exists(RealPath(path), ec);
 }
 bool System::ReadWholeFile(const std::string& path, std::string& bytes) { return Slurp(RealPath(path), bytes); }
-bool System::WriteWholeFile(const std::string& path, const std::string& bytes) { return Spill(RealPath(path), bytes); }
+bool System::WriteWholeFile(const std::string& path, const std::string& bytes) {
+  return Writable(RealPath(path)) && Spill(RealPath(path), bytes);
+}
 bool System::DeleteFile(const std::string& path) {
   std::error_code ec;
+  if (!Writable(RealPath(path))) return false;
   return fs::remove(RealPath(path), ec);
+}
+
+bool System::RenameOver(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  if (!Writable(RealPath(to))) return false;
+  fs::rename(RealPath(from), RealPath(to), ec);
+  return !ec;
 }
 
 std::string System::ShellFolderPath(int csidl) {

@@ -35,6 +35,7 @@ class System : public plat::System {
   bool ReadWholeFile(const std::string& path, std::string& bytes) override;
   bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
   bool DeleteFile(const std::string& path) override;
+  bool RenameOver(const std::string& from, const std::string& to) override;
   std::string ShellFolderPath(int csidl) override;
 
   int64_t NowMicros() override { return core_.nowUs + core_.threadOffsetUs; }
@@ -71,8 +72,11 @@ class System : public plat::System {
   bool skinPresent = false;
   std::vector<std::string> skinCalls;  // "dll|skin|password"
   std::vector<plat::ThreadMsg> dispatched;  // thread messages dispatched (no window)
+  std::vector<std::string> readOnlyFiles;   // program paths whose writes fail, as a read-only file's do
 
  private:
+  bool Writable(const std::string& real) const;
+
   Core& core_;
   Gui& gui_;
   std::map<std::string, uint32_t> registered_;

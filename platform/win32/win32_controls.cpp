@@ -141,6 +141,7 @@ void Gui::CreateControl(Window& w, Control& c) {
       if (d.flags & plat::kMultiline) style |= ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL;
       if (d.flags & plat::kReadOnly) style |= ES_READONLY;
       if (d.flags & plat::kNumber) style |= ES_NUMBER;
+      if (d.flags & plat::kPassword) style |= ES_PASSWORD;
       if (d.flags & plat::kCentre) style |= ES_CENTER;
       break;
     case Kind::Combo:
@@ -471,8 +472,11 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
         case Kind::Edit:
           if (code == EN_CHANGE && !muted_) Raise(EventKind::Changed, win, node.ctl);
           if (code == EN_SETFOCUS) Raise(EventKind::GotFocus, win, node.ctl);
+          if (code == EN_KILLFOCUS) Raise(EventKind::LostFocus, win, node.ctl);
           break;
         case Kind::Combo:
+          if (code == CBN_SETFOCUS) Raise(EventKind::GotFocus, win, node.ctl);
+          if (code == CBN_KILLFOCUS) Raise(EventKind::LostFocus, win, node.ctl);
           if (muted_) break;
           if (code == CBN_SELCHANGE) Raise(EventKind::SelChanged, win, node.ctl);
           if (code == CBN_DROPDOWN) Raise(EventKind::DropDown, win, node.ctl);
@@ -733,6 +737,11 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
   MakeNow(W(win), c);
   if (c.hwnd && GetFocus() != c.hwnd) ::SetFocus(c.hwnd);
+}
+
+void Gui::ShowDropDown(const std::string& win, const std::string& ctl, bool show) {
+  Control& c = C(win, ctl);
+  if (c.hwnd && c.def.kind == Kind::Combo) SendMessageW(c.hwnd, CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0);
 }
 
 // --- list box, combo box and list-view rows ---

@@ -106,6 +106,7 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
   std::string ListItem(const std::string& win, const std::string& ctl, int index) override;

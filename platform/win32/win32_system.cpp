@@ -250,6 +250,10 @@ bool System::WriteWholeFile(const std::string& path, const std::string& bytes) {
 
 bool System::DeleteFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != FALSE; }
 
+bool System::RenameOver(const std::string& from, const std::string& to) {
+  return MoveFileExW(Wide(from).c_str(), Wide(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
 std::string System::ShellFolderPath(int csidl) {
   wchar_t buf[MAX_PATH] = {};
   if (!SHGetSpecialFolderPathW(nullptr, buf, csidl, FALSE)) return "";

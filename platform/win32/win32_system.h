@@ -29,6 +29,7 @@ class System : public plat::System {
   bool ReadWholeFile(const std::string& path, std::string& bytes) override;
   bool WriteWholeFile(const std::string& path, const std::string& bytes) override;
   bool DeleteFile(const std::string& path) override;
+  bool RenameOver(const std::string& from, const std::string& to) override;
   std::string ShellFolderPath(int csidl) override;
 
   int64_t NowMicros() override;

@@ -1,0 +1,288 @@
+#include "frame/scheme_file.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "automation/fashion_sets.h"
+#include "automation/key_names.h"
+#include "automation/list_view_rows.h"
+#include "automation/outfit_switching.h"
+#include "frame/program.h"
+#include "online/account.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
+#include "ui/scheme_fields.h"
+#include "ui/templates.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// The lines of a text; CR LF, LF and a lone CR each end one.
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' && text[i] != '\n') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+// A section header line: "[" after leading blanks, closed by its last "]"; the name
+// between them without blanks at either end.
+bool HeaderName(const std::string& line, std::string& name) {
+  size_t b = 0;
+  while (b < line.size() && IsBlank(line[b])) ++b;
+  if (b >= line.size() || line[b] != '[') return false;
+  size_t close = std::string::npos;
+  const std::string rest = line.substr(b + 1);
+  gbk::ForEachChar(rest, [&](size_t at, size_t n) {
+    if (n == 1 && rest[at] == ']') close = at;
+  });
+  if (close == std::string::npos) return false;
+  name = Trim(rest.substr(0, close));
+  return true;
+}
+
+constexpr const char* kListSuffixes[] = {"-hzset", "-lfset", "-szset"};
+
+bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() && gbk::EqualsNoCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
+// The device names Windows keeps in every folder; "con.ini" is the console, not a file.
+bool IsDeviceName(const std::string& base) {
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  for (const char* d : kDevices)
+    if (gbk::EqualsNoCase(base, d)) return true;
+  if (base.size() == 4 && (gbk::EqualsNoCase(base.substr(0, 3), "COM") || gbk::EqualsNoCase(base.substr(0, 3), "LPT")))
+    return base[3] >= '0' && base[3] <= '9';
+  return false;
+}
+
+// Absent keys read as this; no value of a profile file holds a byte 0x01 by itself.
+constexpr const char* kAbsent = "\x01";
+
+bool ValidKeyCode(const std::string& cell) {
+  if (cell.empty() || cell.size() > 3) return false;
+  if (!std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+  const int code = std::stoi(cell);
+  return code >= 1 && code <= 254;
+}
+
+}  // namespace
+
+bool AccountNameIsFileName(const std::string& account) {
+  if (account.empty()) return false;
+  bool ok = true;
+  gbk::ForEachChar(account, [&](size_t at, size_t n) {
+    if (n == 2) return;
+    const unsigned char c = (unsigned char)account[at];
+    if (c < 0x20 || c == 0x7F || std::string("\\/:*?\"<>|").find(char(c)) != std::string::npos) ok = false;
+  });
+  if (!ok) return false;
+  if (account.find("..") != std::string::npos) return false;
+  const char first = account.front(), last = account.back();
+  if (first == '.' || last == '.' || IsBlank(first) || IsBlank(last)) return false;
+  // Windows takes the part before the first dot, without trailing blanks, as the device.
+  std::string base = account.substr(0, account.find('.'));
+  while (!base.empty() && IsBlank(base.back())) base.pop_back();
+  if (IsDeviceName(base)) return false;
+  return !gbk::EqualsNoCase(account, "set");
+}
+
+std::string SchemeFilePathOf(Program& prog, const std::string& account) {
+  if (!AccountNameIsFileName(account)) return "";
+  return prog.sys.ProgramFolder() + "\\" + account + ".ini";
+}
+
+std::string SchemeFileForUse(Program& prog) {
+  std::string path = SchemeFilePathOf(prog, prog.online.accountName);
+  if (path.empty()) prog.gui.MessageBox(kAccountNotFileName, "信息：", plat::kMbOk | plat::kMbIconWarning);
+  return path;
+}
+
+SectionKeys SectionKeysOfText(const std::string& text, const std::string& section) {
+  SectionKeys out;
+  const std::string wanted = Trim(section);
+  bool inside = false;
+  for (const std::string& line : Lines(gbk::AsText(text))) {
+    std::string name;
+    if (HeaderName(line, name)) {
+      if (inside) break;
+      if (gbk::EqualsNoCase(name, wanted)) {
+        inside = true;
+        out.count = 0;
+      }
+      continue;
+    }
+    if (!inside) continue;
+    const size_t eq = line.find('=');
+    if (eq == std::string::npos) continue;
+    std::string key = Trim(line.substr(0, eq));
+    if (key.empty()) continue;
+    // A profile read finds only the first of two equal keys: list each once.
+    if (std::any_of(out.keys.begin(), out.keys.end(), [&](const std::string& k) { return gbk::EqualsNoCase(k, key); }))
+      continue;
+    out.keys.push_back(key);
+  }
+  if (inside) out.count = int(out.keys.size());
+  return out;
+}
+
+SectionKeys ListSectionKeys(Program& prog, const std::string& path, const std::string& section) {
+  std::string bytes;
+  if (!prog.sys.ReadWholeFile(path, bytes)) bytes.clear();
+  return SectionKeysOfText(bytes, section);
+}
+
+std::vector<std::string> SplitSchemeRow(const std::string& value) {
+  std::vector<std::string> pieces;
+  std::string piece;
+  gbk::ForEachChar(value, [&](size_t at, size_t n) {
+    if (n == 1 && value[at] == '|') {
+      pieces.push_back(piece);
+      piece.clear();
+    } else {
+      piece.append(value, at, n);
+    }
+  });
+  if (!piece.empty()) pieces.push_back(piece);
+  return pieces;
+}
+
+bool IsSchemeListSection(const std::string& section) {
+  return std::any_of(std::begin(kListSuffixes), std::end(kListSuffixes),
+                     [&](const char* s) { return EndsWithNoCase(section, s); });
+}
+
+std::vector<std::string> SchemeNamesOfFile(Program& prog, const std::string& path) {
+  std::vector<std::string> names;
+  if (path.empty() || !prog.sys.FindFile(path)) return names;
+  for (const std::string& s : prog.sys.ProfileSections(path))
+    if (!IsSchemeListSection(s)) names.push_back(s);
+  return names;
+}
+
+std::string SchemeNameProblem(const std::string& raw) {
+  const std::string name = Trim(raw);
+  if (name.empty()) return kSchemeNameEmpty;
+  bool bad = false;
+  gbk::ForEachChar(name, [&](size_t at, size_t n) {
+    if (n == 2) return;
+    const unsigned char c = (unsigned char)name[at];
+    if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']') bad = true;
+  });
+  if (bad || IsSchemeListSection(name)) return kSchemeNameInvalid;
+  return "";
+}
+
+void LoadScheme(Program& prog, const std::string& name) {
+  plat::Gui& gui = prog.gui;
+  const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
+  // No file, or the empty name (which would address the keys above the first header): nothing is read.
+  const bool readable = !file.empty() && !name.empty();
+  auto read = [&](const std::string& section, const std::string& key, const char* def = "") -> std::string {
+    return readable ? prog.sys.ProfileGet(file, section, key, def) : def;
+  };
+
+  for (const SchemeField& f : AllSchemeFields()) {
+    switch (f.kind) {
+      case SchemeFieldKind::CheckSaved:
+        break;
+      case SchemeFieldKind::Check:
+        gui.SetChecked(kMainWindow, f.control, read(name, f.key) == "0");
+        break;
+      case SchemeFieldKind::ShoutMode: {
+        const bool first = read(name, f.key) == "0";
+        gui.SetChecked(kMainWindow, first ? f.control2 : f.control, false);
+        gui.SetChecked(kMainWindow, first ? f.control : f.control2, true);
+        break;
+      }
+      case SchemeFieldKind::Text: {
+        std::string v = f.ownKey ? read(name, f.ownKey, kAbsent) : kAbsent;
+        if (v == kAbsent) v = read(name, f.key);
+        gui.SetText(kMainWindow, f.control, v.empty() ? f.fallback : v);
+        break;
+      }
+    }
+  }
+
+  const std::vector<SchemeList> lists = AllSchemeLists();
+  for (const SchemeList& l : lists) gui.ListClear(kMainWindow, l.control);
+  for (const SchemeList& l : lists) {
+    if (!readable) continue;
+    const std::string section = name + l.suffix;
+    for (const std::string& key : ListSectionKeys(prog, file, section).keys) {
+      std::vector<std::string> cells = SplitSchemeRow(read(section, key));
+      cells.resize(size_t(l.cells));
+      if (l.rows == SchemeRows::Cells) {
+        gui.ListAdd(kMainWindow, l.control, JoinRowCells(cells));
+        continue;
+      }
+      // A key code the auto-fire keys can press, else the one its key name gives.
+      const std::string code = ValidKeyCode(cells[1]) ? cells[1] : std::to_string(KeyNameToCode(cells[0]));
+      const int row = gui.ListAdd(kMainWindow, l.control, JoinRowCells({cells[0], code}));
+      gui.SetListChecked(kMainWindow, l.control, row, cells[2] == "1");
+    }
+  }
+  // Switching that is on follows the new rows with its hotkeys.
+  SuitListChanged(prog);
+  FashionListChanged(prog);
+}
+
+bool WriteScheme(Program& prog, const std::string& name) {
+  plat::Gui& gui = prog.gui;
+  const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
+  if (file.empty()) return false;
+  bool ok = true;
+  auto put = [&](const std::string& section, const std::string& key, const std::string& value) {
+    if (ok) ok = prog.sys.ProfileSet(file, section, key, value);
+  };
+  auto box = [&](const char* control) { return gui.GetChecked(kMainWindow, control) ? "0" : "1"; };
+
+  for (const SchemeField& f : AllSchemeFields()) {
+    switch (f.kind) {
+      case SchemeFieldKind::Check:
+      case SchemeFieldKind::CheckSaved:
+        put(name, f.key, box(f.control));
+        break;
+      case SchemeFieldKind::ShoutMode: {
+        const bool first = gui.GetChecked(kMainWindow, f.control), second = gui.GetChecked(kMainWindow, f.control2);
+        // Neither or both on: the key keeps what it held.
+        if (first != second) put(name, f.key, first ? "0" : "1");
+        break;
+      }
+      case SchemeFieldKind::Text: {
+        const std::string text = gui.GetText(kMainWindow, f.control);
+        put(name, f.key, text);
+        if (f.ownKey) put(name, f.ownKey, text);
+        break;
+      }
+    }
+  }
+
+  for (const SchemeList& l : AllSchemeLists()) {
+    if (!ok) break;
+    const std::string section = name + l.suffix;
+    prog.sys.ProfileDelete(file, section, "");
+    const int rows = gui.ListCount(kMainWindow, l.control);
+    for (int i = 0; i < rows; ++i) {
+      const std::string item = gui.ListItem(kMainWindow, l.control, i);
+      std::vector<std::string> cells;
+      if (l.rows == SchemeRows::Cells) {
+        for (int k = 0; k < l.cells; ++k) cells.push_back(RowCell(item, size_t(k)));
+      } else {
+        cells = {RowCell(item, 0), RowCell(item, 1), gui.GetListChecked(kMainWindow, l.control, i) ? "1" : "0"};
+      }
+      std::string value;
+      for (size_t k = 0; k < cells.size(); ++k) value += (k ? "|" : "") + cells[k];
+      put(section, std::to_string(i + 1), value);
+    }
+  }
+  return ok;
+}

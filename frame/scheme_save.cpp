@@ -1,0 +1,81 @@
+#include "frame/scheme_save.h"
+
+#include "automation/waits.h"
+#include "base/ascii.h"
+#include "frame/program.h"
+#include "frame/scheme_file.h"
+#include "online/account.h"
+#include "online/login.h"
+#include "online/server_schemes.h"
+#include "ui/scheme_name_window.h"
+#include "ui/templates.h"
+
+using namespace scheme_name_window;
+using plat::EventKind;
+
+bool AskSchemeName(Program& prog, std::string& name) {
+  prog.schemes = {};
+  prog.gui.LoadWindow(kSchemeNameWindow, kMainWindow, true);
+  if (!prog.schemes.nameGiven) return false;
+  name = prog.schemes.name;
+  return true;
+}
+
+void SaveAndUploadScheme(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  if (!LoggedIn(prog)) {
+    if (gui.MessageBox(kLoginBeforeSaving, "提示", plat::kMbYesNo | plat::kMbIconInfo) == plat::kIdYes)
+      ShowLoginWindow(prog);
+    return;
+  }
+  std::string name;
+  if (!AskSchemeName(prog, name)) return;
+  // The profile functions drop blanks at either end of a section name; so does the scheme.
+  name = Trim(name);
+  if (const std::string problem = SchemeNameProblem(name); !problem.empty()) {
+    gui.MessageBox(problem, "信息：", plat::kMbOk);
+    return;
+  }
+  const std::string account = prog.online.accountName;
+  const std::string path = SchemeFileForUse(prog);
+  if (path.empty()) return;
+  if (!WriteScheme(prog, name)) {
+    gui.MessageBox(kSchemeWriteFailed, "信息：", plat::kMbOk | plat::kMbIconWarning);
+    return;
+  }
+  // Until the service has taken the file, the local one is the newer.
+  MarkUnsentSchemes(prog, path, true);
+  PumpingWait(prog, 200);
+  if (!prog.sys.FindFile(path)) {
+    gui.MessageBox(kSaveBeforeUpload, "信息：", plat::kMbOk);
+    return;
+  }
+  const bool sent = UploadSchemeFile(prog, account, path);
+  PumpingWait(prog, 200);
+  gui.MessageBox(sent ? kUploadDone : kUploadFailed, "信息：", sent ? plat::kMbOk : plat::kMbOk | plat::kMbIconWarning);
+}
+
+namespace {
+
+void TakeSchemeName(Program& prog) {
+  prog.schemes.nameGiven = true;
+  prog.schemes.name = prog.gui.GetText(kSchemeNameWindow, kName);
+  prog.gui.CloseWindow(kSchemeNameWindow);
+}
+
+void StartSchemeNameBox(Program& prog) {
+  prog.gui.SetText(kSchemeNameWindow, kName, "");
+  prog.gui.SetFocus(kSchemeNameWindow, kName);
+}
+
+}  // namespace
+
+void BindSchemeSave(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  gui.Bind(kMainWindow, main_window::kSaveButton, EventKind::Click, [p](const plat::Event&) { SaveAndUploadScheme(*p); });
+  gui.Bind(kSchemeNameWindow, "", EventKind::Created, [p](const plat::Event&) { StartSchemeNameBox(*p); });
+  gui.Bind(kSchemeNameWindow, kOk, EventKind::Click, [p](const plat::Event&) { TakeSchemeName(*p); });
+  gui.Bind(kSchemeNameWindow, kCancel, EventKind::Click,
+           [p](const plat::Event&) { p->gui.CloseWindow(kSchemeNameWindow); });
+}

@@ -1,0 +1,172 @@
+#include "online/login.h"
+
+#include <algorithm>
+
+#include "automation/waits.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
+#include "frame/program.h"
+#include "frame/scheme_file.h"
+#include "frame/settings_file.h"
+#include "online/account.h"
+#include "online/maker_services.h"
+#include "online/password_cipher.h"
+#include "online/server_schemes.h"
+#include "ui/login_window.h"
+#include "ui/templates.h"
+
+using namespace login_window;
+using plat::EventKind;
+
+namespace {
+
+constexpr const char* kLoginCaption = "[登陆]";
+constexpr const char* kLogoutCaption = "[注销]";
+
+bool IsWordByte(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+// After "success" at `end`: is it set false ("=false", ": false", "\":0", ...)?
+bool SetFalse(const std::string& body, size_t end) {
+  auto skip = [&](size_t i) {
+    while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '"' || body[i] == '\'')) ++i;
+    return i;
+  };
+  size_t i = skip(end);
+  if (i >= body.size() || (body[i] != '=' && body[i] != ':')) return false;
+  i = skip(i + 1);
+  for (const char* no : {"false", "0"}) {
+    const size_t n = std::char_traits<char>::length(no);
+    if (EqualsNoCase(body.substr(i, n), no) && (i + n >= body.size() || !IsWordByte(body[i + n]))) return true;
+  }
+  return false;
+}
+
+void SetLoginControlsEnabled(Program& prog, bool on) {
+  for (const char* c : {kSubmit, kCancel, kAccountBox, kPassword}) prog.gui.SetEnabled(kLoginWindow, c, on);
+}
+
+std::string DefaultDomain(Program& prog) {
+  return prog.settings.mailDomains.empty() ? "@" : prog.settings.mailDomains.front();
+}
+
+}  // namespace
+
+bool LoginReplySucceeded(const ServiceReply& reply) {
+  if (!reply.Ok()) return false;
+  const std::string& body = reply.body;
+  static const std::string kWord = "success";
+  bool found = false, afterWordByte = false;
+  // Character by character: the second byte of a GBK character is no letter.
+  gbk::ForEachChar(body, [&](size_t at, size_t n) {
+    if (!found && n == 1 && !afterWordByte && body.compare(at, kWord.size(), kWord) == 0) {
+      const size_t end = at + kWord.size();
+      if ((end >= body.size() || !IsWordByte(body[end])) && !SetFalse(body, end)) found = true;
+    }
+    afterWordByte = n == 1 && IsWordByte(body[at]);
+  });
+  return found;
+}
+
+void ShowLoggedIn(Program& prog, const std::string& account) {
+  prog.online.accountName = account;
+  prog.gui.SetText(kMainWindow, main_window::kAccountLabel, account);
+  prog.gui.SetText(kMainWindow, main_window::kLoginLink, kLogoutCaption);
+}
+
+void ShowLoginWindow(Program& prog) { prog.gui.LoadWindow(kLoginWindow, "", false); }
+
+void LoginWindowInit(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  gui.SetText(kLoginWindow, kAccountBox, ReadSetting(prog, "name"));
+  const std::string pass = ReadSetting(prog, "pass");
+  if (pass.empty()) {
+    gui.SetChecked(kLoginWindow, kRemember, false);
+    gui.SetText(kLoginWindow, kPassword, "");
+  } else {
+    gui.SetChecked(kLoginWindow, kRemember, true);
+    gui.SetText(kLoginWindow, kPassword, ReadStoredPassword(prog, pass).password);
+  }
+  gui.SetChecked(kLoginWindow, kAutoLogin, ReadSetting(prog, "login") == "0");
+}
+
+void SubmitLogin(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  // One check at a time: the fields and buttons stay disabled until its reply.
+  if (prog.account.loginBusy) return;
+  std::string name = gui.GetText(kLoginWindow, kAccountBox);
+  if (name.find('@') == std::string::npos) {
+    name += DefaultDomain(prog);
+    gui.SetText(kLoginWindow, kAccountBox, name);
+  }
+  const std::string password = gui.GetText(kLoginWindow, kPassword);
+  prog.account.loginBusy = true;
+  SetLoginControlsEnabled(prog, false);
+  PumpingWait(prog, 50);
+  ServiceReply reply;
+  if (gui.IsLoaded(kLoginWindow)) reply = PostPassportLogin(prog, name, password);
+  prog.account.loginBusy = false;
+  // Closed meanwhile: the user gave the login up.
+  if (!gui.IsLoaded(kLoginWindow)) return;
+  SetLoginControlsEnabled(prog, true);
+  if (!LoginReplySucceeded(reply)) {
+    gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);
+    return;
+  }
+  WriteSetting(prog, "login", gui.GetChecked(kLoginWindow, kAutoLogin) ? "0" : "1");
+  WriteSetting(prog, "pass", gui.GetChecked(kLoginWindow, kRemember) ? ProtectStoredPassword(prog, password) : "");
+  gui.SetEnabled(kLoginWindow, kAccountBox, false);
+  // The name that was sent, whatever the field holds by now.
+  ShowLoggedIn(prog, name);
+  WriteSetting(prog, "name", name);
+  DownloadSchemes(prog);
+  SelectRememberedScheme(prog);
+  PumpingWait(prog, 100);
+  LoadScheme(prog, SchemeBoxText(prog));
+  if (gui.IsLoaded(kLoginWindow)) gui.CloseWindow(kLoginWindow);
+}
+
+void CancelLogin(Program& prog) { prog.gui.CloseWindow(kLoginWindow); }
+
+void LoginOrLogout(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  const std::string caption = gui.GetText(kMainWindow, main_window::kLoginLink);
+  if (caption == kLoginCaption) {
+    ShowLoginWindow(prog);
+  } else if (caption == kLogoutCaption) {
+    prog.online.accountName = kGuestAccount;
+    gui.SetText(kMainWindow, main_window::kAccountLabel, main_window::kWelcomeText);
+    gui.SetText(kMainWindow, main_window::kLoginLink, kLoginCaption);
+  }
+}
+
+void AccountDomainHints(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  const std::string typed = gui.GetText(kLoginWindow, kAccountBox);
+  if (typed.find('@') != std::string::npos) return;
+  gui.ShowDropDown(kLoginWindow, kAccountBox, true);
+  const int hints = std::min<int>(kDomainHints, int(prog.settings.mailDomains.size()));
+  for (int k = 0; k < hints; ++k) gui.ListSetItem(kLoginWindow, kAccountBox, k, typed + prog.settings.mailDomains[k]);
+}
+
+void OpenAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, true); }
+void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, false); }
+
+void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
+
+void BindLogin(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  auto on = [&](const char* win, const char* ctl, EventKind kind, void (*fn)(Program&)) {
+    gui.Bind(win, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
+  };
+  on(kLoginWindow, "", EventKind::Created, LoginWindowInit);
+  on(kLoginWindow, kAccountBox, EventKind::GotFocus, OpenAccountDropDown);
+  on(kLoginWindow, kAccountBox, EventKind::Changed, AccountDomainHints);
+  on(kLoginWindow, kAccountBox, EventKind::LostFocus, CloseAccountDropDown);
+  on(kLoginWindow, kAutoLogin, EventKind::Click, LinkAutoLogin);
+  on(kLoginWindow, kSubmit, EventKind::Click, SubmitLogin);
+  on(kLoginWindow, kCancel, EventKind::Click, CancelLogin);
+  on(kMainWindow, main_window::kLoginLink, EventKind::LeftUp, LoginOrLogout);
+}

@@ -1,0 +1,167 @@
+#include "online/server_schemes.h"
+
+#include "automation/waits.h"
+#include "base/ascii.h"
+#include "base/gbk_text.h"
+#include "frame/program.h"
+#include "frame/scheme_file.h"
+#include "frame/settings_file.h"
+#include "online/account.h"
+#include "online/login.h"
+#include "online/maker_services.h"
+#include "ui/templates.h"
+
+using plat::EventKind;
+
+namespace {
+
+const char* const kSchemeBox = main_window::kSchemeBox;
+
+// The mark lives beside the scheme file, so it outlasts the program.
+std::string MarkPath(const std::string& path) { return path + ".unsent"; }
+
+// The service took the file: a 2xx reply with a body that reports no error.
+bool UploadAccepted(const ServiceReply& reply) {
+  if (!reply.Ok() || Trim(reply.body, " \t\r\n").empty()) return false;
+  return !gbk::ContainsNoCase(reply.body, "error") && !gbk::ContainsNoCase(reply.body, "fail");
+}
+
+void FillSchemeBox(Program& prog, const std::string& path) {
+  for (const std::string& name : SchemeNamesOfFile(prog, path)) prog.gui.ListAdd(kMainWindow, kSchemeBox, name);
+  if (prog.gui.ListCount(kMainWindow, kSchemeBox) > 0) prog.gui.SetListSel(kMainWindow, kSchemeBox, 0);
+}
+
+void ClearSchemeBox(Program& prog) {
+  prog.gui.ListClear(kMainWindow, kSchemeBox);
+  prog.gui.SetText(kMainWindow, kSchemeBox, "");
+}
+
+// The service's copy in the place of the local file, through a file of its own so that a
+// failed write leaves the old file whole.
+void ReplaceLocalFile(Program& prog, const std::string& path, const std::string& text) {
+  const std::string temp = path + ".download" + std::to_string(++prog.account.downloads);
+  if (prog.sys.WriteWholeFile(temp, text) && prog.sys.RenameOver(temp, path)) return;
+  prog.sys.DeleteFile(temp);
+}
+
+}  // namespace
+
+bool IsSchemeFileText(const std::string& text) {
+  for (unsigned char c : text)
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return false;
+  bool sawHeader = false;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = Trim(text.substr(start, end - start));
+    start = end + 1;
+    if (line.empty()) continue;
+    if (line.front() == '[' && line.find(']') != std::string::npos) {
+      sawHeader = true;
+      continue;
+    }
+    if (!sawHeader || line.find('=') == std::string::npos) return false;
+  }
+  return sawHeader;
+}
+
+bool HasUnsentSchemes(Program& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
+
+void MarkUnsentSchemes(Program& prog, const std::string& path, bool unsent) {
+  if (unsent)
+    prog.sys.WriteWholeFile(MarkPath(path), "");
+  else if (HasUnsentSchemes(prog, path))
+    prog.sys.DeleteFile(MarkPath(path));
+}
+
+bool UploadSchemeFile(Program& prog, const std::string& account, const std::string& path) {
+  std::string text;
+  if (!prog.sys.ReadWholeFile(path, text)) return false;
+  if (!UploadAccepted(PostSchemeUpload(prog, account, text))) return false;
+  MarkUnsentSchemes(prog, path, false);
+  return true;
+}
+
+void DownloadSchemes(Program& prog) {
+  ClearSchemeBox(prog);
+  std::string path;
+  if (LoggedIn(prog)) {
+    const std::string account = prog.online.accountName;
+    path = SchemeFileForUse(prog);
+    if (path.empty()) return;
+    // A saved scheme the server has not taken is sent first; the server's older copy
+    // never replaces it.
+    if (!HasUnsentSchemes(prog, path) || UploadSchemeFile(prog, account, path)) {
+      const ServiceReply reply = RequestSchemeDownload(prog, account);
+      // An empty reply (the server keeps nothing) leaves the local file too.
+      if (reply.Ok()) {
+        const std::string text = prog.online.theTextCodec->UrlDecode(reply.body);
+        if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
+      }
+    }
+    PumpingWait(prog, 200);
+  } else {
+    path = SchemeFilePathOf(prog, prog.online.accountName);
+  }
+  FillSchemeBox(prog, path);
+}
+
+std::string SchemeBoxText(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  const int sel = gui.GetListSel(kMainWindow, kSchemeBox);
+  if (sel >= 0 && sel < gui.ListCount(kMainWindow, kSchemeBox)) return gui.ListItem(kMainWindow, kSchemeBox, sel);
+  return gui.GetText(kMainWindow, kSchemeBox);
+}
+
+void SelectRememberedScheme(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  const std::string wanted = ReadSetting(prog, "fangan1");
+  const int n = gui.ListCount(kMainWindow, kSchemeBox);
+  if (n == 0) return;
+  int pick = -1;
+  if (!wanted.empty()) {
+    for (int i = 0; i < n && pick < 0; ++i)
+      if (gbk::EqualsNoCase(gui.ListItem(kMainWindow, kSchemeBox, i), wanted)) pick = i;
+    for (int i = 0; i < n && pick < 0; ++i)
+      if (gbk::StartsWithNoCase(gui.ListItem(kMainWindow, kSchemeBox, i), wanted)) pick = i;
+  }
+  gui.SetListSel(kMainWindow, kSchemeBox, pick < 0 ? 0 : pick);
+}
+
+void SelectScheme(Program& prog) {
+  const std::string name = SchemeBoxText(prog);
+  WriteSetting(prog, LoggedIn(prog) ? "fangan1" : "fangan", name);
+  PumpingWait(prog, 200);
+  LoadScheme(prog, name);
+}
+
+void ClearServerSchemes(Program& prog) {
+  if (!LoggedIn(prog)) {
+    if (prog.gui.MessageBox(kLoginBeforeClearing, "提示", plat::kMbYesNo | plat::kMbIconInfo) == plat::kIdYes)
+      ShowLoginWindow(prog);
+    return;
+  }
+  const std::string path = SchemeFileForUse(prog);
+  if (path.empty()) return;
+  PostClearSchemes(prog, prog.online.accountName);
+  PumpingWait(prog, 100);
+  if (prog.sys.FindFile(path)) prog.sys.WriteWholeFile(path, "");
+  MarkUnsentSchemes(prog, path, false);
+  ClearSchemeBox(prog);
+  PumpingWait(prog, 200);
+}
+
+void RepairSchemeSave(Program& prog) {
+  if (!LoggedIn(prog)) return;
+  const std::string path = SchemeFileForUse(prog);
+  if (path.empty()) return;
+  prog.sys.DeleteFile(path);
+  MarkUnsentSchemes(prog, path, false);
+}
+
+void BindServerSchemes(Program& prog) {
+  Program* p = &prog;
+  prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::DropDown, [p](const plat::Event&) { DownloadSchemes(*p); });
+  prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::SelChanged, [p](const plat::Event&) { SelectScheme(*p); });
+}

@@ -1,0 +1,248 @@
+// The account's schemes on the scheme service: download replies, the scheme list, saving
+// and uploading, and the two tray repairs.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "frame/scheme_save.h"
+#include "online/account.h"
+#include "online/maker_services.h"
+#include "online/server_schemes.h"
+#include "tests/unit/account_fixture.h"
+#include "ui/page_autofire.h"
+#include "ui/scheme_name_window.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr const char* kLocal = "[local]\r\ntime0=5\r\n";
+constexpr const char* kServer = "[A]\r\ntime0=7\r\n[A-hzset]\r\n1=x\r\n[B-lfset]\r\n1=B键|66|1\r\n[B]\r\nkey1=F1键\r\n";
+
+class Schemes : public AccountTest {
+ protected:
+  void SetUp() override {
+    AccountTest::SetUp();
+    LogIn();
+  }
+  void DropDown() { gui.Fire({plat::EventKind::DropDown, kMainWindow, main_window::kSchemeBox}); }
+  std::vector<std::string> Listed() { return Items(kMainWindow, main_window::kSchemeBox); }
+  // The user saves the pages as `name` through the name box.
+  void Save(const std::string& name) {
+    world.AtMs(world.NowMs() + 1, [this, name] {
+      gui.SetText(kSchemeNameWindow, scheme_name_window::kName, name);
+      gui.Click(kSchemeNameWindow, scheme_name_window::kOk);
+    });
+    gui.Click(kMainWindow, main_window::kSaveButton);
+  }
+  std::string LastBox() { return gui.boxes.empty() ? "<no box>" : gui.boxes.back().text; }
+};
+
+TEST(SchemeFileText, WhatADownloadMayWrite) {
+  EXPECT_TRUE(IsSchemeFileText("[a]\r\nk=1\r\n\r\n[b]\nk=\n"));
+  EXPECT_TRUE(IsSchemeFileText("[\xB7\xBD\xB0\xB8]\r\n1=\xB6\xAB|x\t\r\n"));
+  EXPECT_FALSE(IsSchemeFileText(""));
+  EXPECT_FALSE(IsSchemeFileText("\r\n  \r\n"));
+  EXPECT_FALSE(IsSchemeFileText("chk error"));
+  EXPECT_FALSE(IsSchemeFileText("k=1\r\n[a]\r\n"));
+  EXPECT_FALSE(IsSchemeFileText("[a]\r\nno equals sign\r\n"));
+  EXPECT_FALSE(IsSchemeFileText("[a]\r\nk=\x01\x02\r\n"));
+  EXPECT_FALSE(IsSchemeFileText("<html><body>[a]=b</body></html>"));
+}
+
+TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    bool replaced;
+  } cases[] = {
+      {"an error page", [this] { peer().Fail("download", peer::Failure::ErrorPage); }, false},
+      {"chk error", [this] { peer().SetCanned("download", {200, "chk error", {}}); }, false},
+      {"garbage", [this] { peer().Fail("download", peer::Failure::Garbage); }, false},
+      {"a 502", [this] { peer().SetCanned("download", {502, TextCodec().UrlEncode(kServer), {}}); }, false},
+      {"a refused request", [this] { peer().Fail("download", peer::Failure::Refuse); }, false},
+      {"a cut body", [this] { peer().Fail("download", peer::Failure::CloseMidBody); }, false},
+      {"nothing kept on the server", [] {}, false},
+      {"good INI", [this] { ServerKeeps(kUser, kServer); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    peer().Reset();
+    peer().With([](peer::PeerState& s) { s.schemes.clear(); });
+    Write(FileOf(kUser), kLocal);
+    c.script();
+    DropDown();
+    EXPECT_EQ(Read(FileOf(kUser)), c.replaced ? kServer : kLocal);
+    const std::vector<std::string> listed = c.replaced ? std::vector<std::string>{"A", "B"} : std::vector<std::string>{"local"};
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_EQ(SchemeBoxText(prog), c.replaced ? "A" : "local");
+    EXPECT_EQ(Requests(peer::kDeployPath), 1);
+  }
+  // No temporary file is left behind.
+  std::vector<std::string> files;
+  for (const auto& e : std::filesystem::directory_iterator(world.sys.programFolder)) files.push_back(e.path().filename());
+  EXPECT_THAT(files, ::testing::UnorderedElementsAre("set.ini", std::string(kUser) + ".ini"));
+}
+
+TEST_F(Schemes, EachDropDownFetchesOnceAndListsOnlySchemes) {
+  ServerKeeps(kUser, std::string(kServer) + "[C-lfset]\r\n");
+  DropDown();
+  DropDown();
+  EXPECT_EQ(Requests(peer::kDeployPath), 2);
+  EXPECT_THAT(Listed(), ElementsAre("A", "B"));
+  // Picking one remembers it for the next login and loads it.
+  gui.SetListSel(kMainWindow, main_window::kSchemeBox, 0);
+  gui.Fire({plat::EventKind::SelChanged, kMainWindow, main_window::kSchemeBox});
+  EXPECT_EQ(ReadSetting(prog, "fangan1"), "A");
+  EXPECT_EQ(ReadSetting(prog, "fangan"), "");
+  EXPECT_EQ(Main(autofire_page::kInterval), "7");
+}
+
+TEST_F(Schemes, AGuestSeesTheLocalFileOfTheGuestValueAndSendsNothing) {
+  prog.online.accountName = kGuestAccount;
+  Write(FileOf(kGuestAccount), "[G]\r\ntime0=9\r\n");
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("G"));
+  EXPECT_TRUE(peer().Requests().empty());
+  gui.Fire({plat::EventKind::SelChanged, kMainWindow, main_window::kSchemeBox});
+  EXPECT_EQ(ReadSetting(prog, "fangan"), "G");
+  EXPECT_EQ(Main(autofire_page::kInterval), "9");
+  // An empty name counts as nobody too.
+  prog.online.accountName = "";
+  EXPECT_FALSE(LoggedIn(prog));
+}
+
+TEST_F(Schemes, ASaveWritesTheSchemeAndTheServerKeepsTheWholeFile) {
+  Write(FileOf(kUser), kLocal);
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  Save("  PK  ");
+  EXPECT_EQ(LastBox(), kUploadDone);
+  EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+  EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+  EXPECT_NE(ServerFile(kUser).find("[local]"), std::string::npos);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+  // Saving does not refresh the list; the next drop-down lists the new name.
+  EXPECT_THAT(Listed(), IsEmpty());
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("local", "PK"));
+}
+
+TEST_F(Schemes, ASaveThatFailsNeverEndsInTheSuccessMessage) {
+  const struct {
+    const char* what;
+    std::function<void()> script;
+    const char* message;
+  } cases[] = {
+      {"the service is down", [this] { prog.settings.toolsHost = "127.0.0.1:1"; }, kUploadFailed},
+      {"an empty reply", [this] { peer().SetCanned("upload", {200, "", {}}); }, kUploadFailed},
+      {"an error status", [this] { peer().SetCanned("upload", {500, "ok", {}}); }, kUploadFailed},
+      {"an error reply", [this] { peer().SetCanned("upload", {200, "chk error", {}}); }, kUploadFailed},
+      {"a read-only file", [this] { world.sys.readOnlyFiles = {FileOf(kUser)}; }, kSchemeWriteFailed},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    peer().Reset();
+    peer().With([](peer::PeerState& s) { s.schemes.clear(); });
+    world.sys.readOnlyFiles.clear();
+    world.sys.DeleteFile(FileOf(kUser) + ".unsent");
+    Write(FileOf(kUser), kLocal);
+    const std::string host = prog.settings.toolsHost;
+    c.script();
+    gui.boxes.clear();
+    Save("PK");
+    prog.settings.toolsHost = host;
+    ASSERT_EQ(gui.boxes.size(), 1u);
+    EXPECT_EQ(LastBox(), c.message);
+    if (c.message == kUploadFailed) {
+      // The local file keeps the new scheme and is marked as newer than the server's.
+      EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "1");
+      EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+    } else {
+      EXPECT_EQ(Read(FileOf(kUser)), kLocal);
+      EXPECT_EQ(Requests(peer::kDeployPath), 0);
+    }
+  }
+}
+
+TEST_F(Schemes, AFailedUploadIsSentAgainBeforeTheNextDownload) {
+  ServerKeeps(kUser, kServer);
+  Write(FileOf(kUser), kServer);
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  peer().Fail("upload", peer::Failure::Refuse);
+  Save("PK");
+  ASSERT_EQ(LastBox(), kUploadFailed);
+
+  // Still down: the drop-down tries the upload again and fetches nothing over the file.
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("A", "B", "PK"));
+  EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+  EXPECT_EQ(Requests(peer::kDeployPath), 2);  // the save's upload and the retry, no download
+
+  // Back: the upload goes first, then the download brings the saved scheme back.
+  peer().Reset();
+  DropDown();
+  auto log = peer().Requests();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].Query().substr(0, 6), "type=0");
+  EXPECT_EQ(log[1].Query().substr(0, 6), "type=1");
+  EXPECT_THAT(Listed(), ElementsAre("A", "B", "PK"));
+  EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+}
+
+TEST_F(Schemes, TheNameBoxCancelledOrGivenABadName) {
+  world.AtMs(world.NowMs() + 1, [this] { gui.Click(kSchemeNameWindow, scheme_name_window::kCancel); });
+  gui.Click(kMainWindow, main_window::kSaveButton);
+  EXPECT_TRUE(gui.boxes.empty());
+  Save("   ");
+  EXPECT_EQ(LastBox(), kSchemeNameEmpty);
+  Save("x-szset");
+  EXPECT_EQ(LastBox(), kSchemeNameInvalid);
+  Save("a=b");
+  EXPECT_EQ(LastBox(), kSchemeNameInvalid);
+  EXPECT_EQ(Read(FileOf(kUser)), "<none>");
+  EXPECT_TRUE(peer().Requests().empty());
+}
+
+TEST_F(Schemes, ClearingEmptiesTheServerTheFileAndTheList) {
+  ServerKeeps(kUser, kServer);
+  DropDown();
+  ASSERT_THAT(Listed(), ElementsAre("A", "B"));
+  peer().Reset();
+  ClearServerSchemes(prog);
+  EXPECT_EQ(Requests(peer::kLogoutPath), 1);
+  EXPECT_EQ(peer().Scheme(kUser), "");
+  EXPECT_EQ(Read(FileOf(kUser)), "");
+  EXPECT_THAT(Listed(), IsEmpty());
+  EXPECT_EQ(SchemeBoxText(prog), "");
+  DropDown();
+  EXPECT_THAT(Listed(), IsEmpty());
+  EXPECT_TRUE(gui.boxes.empty());
+}
+
+TEST_F(Schemes, AfterARepairTheNextSaveHoldsOnlyTheSavedScheme) {
+  Write(FileOf(kUser), kServer);
+  gui.ListAdd(kMainWindow, main_window::kSchemeBox, "A");
+  RepairSchemeSave(prog);
+  EXPECT_EQ(Read(FileOf(kUser)), "<none>");
+  EXPECT_EQ(gui.ListCount(kMainWindow, main_window::kSchemeBox), 1);
+  EXPECT_TRUE(peer().Requests().empty());
+  Save("PK");
+  EXPECT_EQ(LastBox(), kUploadDone);
+  EXPECT_EQ(world.sys.ProfileSections(FileOf(kUser)), std::vector<std::string>{"PK"});
+  EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+}
+
+TEST_F(Schemes, AnAccountNameThatCannotNameAFileIsRefusedBeforeAnyFile) {
+  LogIn("..\\set");
+  DropDown();
+  EXPECT_EQ(LastBox(), kAccountNotFileName);
+  EXPECT_TRUE(peer().Requests().empty());
+  Save("PK");
+  EXPECT_EQ(LastBox(), kAccountNotFileName);
+  EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
+  EXPECT_TRUE(peer().Requests().empty());
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// The real program against the stand-in peer process: a login from the login window, the
+// scheme list filled from the service, a scheme loaded into the pages, a save the service
+// keeps, and on the next start the remembered account logged in with its scheme.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <wininet.h>
+
+#include "tests/wine/input/fake_game_client.h"
+#include "tests/wine/input/program_probe.h"
+#include "platform/win32/win32_names.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frame/impl_settings.h"
+#include "online/md5.h"
+#include "online/text_codec.h"
+#include "base/ascii.h"
+#include "ui/login_window.h"
+#include "ui/page_autofire.h"
+#include "ui/scheme_name_window.h"
+#include "ui/templates.h"
+
+namespace {
+
+using namespace wine_test;
+
+constexpr const char* kUser = "player@zelqa.com";
+constexpr const char* kSecret = "pa ss";
+
+std::string Gbk(const std::wstring& w) {
+  int n = WideCharToMultiByte(936, 0, w.data(), int(w.size()), nullptr, 0, nullptr, nullptr);
+  std::string s(size_t(n), '\0');
+  WideCharToMultiByte(936, 0, w.data(), int(w.size()), s.data(), n, nullptr, nullptr);
+  return s;
+}
+
+std::string Hex(const std::string& bytes) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char b : bytes) out += {kDigits[b >> 4], kDigits[b & 15]};
+  return out;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+// The peer process that run_with_peer started for this test.
+struct PeerProcess {
+  std::string host = "127.0.0.1:" + EnvOr("ZELQA_PEER_PORT", "0");
+  std::string state = EnvOr("ZELQA_PEER_STATE", "");
+
+  bool Control(const std::string& lines) { return WriteBytes(state + "\\control.txt", lines); }
+  // What the service keeps for an account, decoded.
+  std::string Scheme(const std::string& uid) {
+    std::istringstream in(ReadAll(state + "\\schemes.txt"));
+    std::string line;
+    while (std::getline(in, line)) {
+      const size_t blank = line.find(' ');
+      if (blank != std::string::npos && line.substr(0, blank) == Hex(uid)) return TextCodec().UrlDecode(line.substr(blank + 1));
+    }
+    return "";
+  }
+  // Puts a scheme file on the service as the program's upload would.
+  bool Upload(const std::string& uid, const std::string& file) {
+    const std::string value = TextCodec().UrlEncode(file);
+    const std::string chk = AsciiLower(Md5Hex(uid + value + ImplSettings{}.checkSuffix));
+    const std::string target =
+        "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=" + uid + "&value=" + value + "&chk=" + chk;
+    HINTERNET net = InternetOpenA("test", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
+    HINTERNET con = InternetConnectA(net, "127.0.0.1", INTERNET_PORT(std::stoi(EnvOr("ZELQA_PEER_PORT", "0"))),
+                                     nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
+    HINTERNET req = HttpOpenRequestA(con, "POST", target.c_str(), nullptr, nullptr, nullptr, INTERNET_FLAG_RELOAD, 0);
+    bool ok = req && HttpSendRequestA(req, nullptr, 0, nullptr, 0);
+    char body[64] = {};
+    DWORD got = 0;
+    if (ok) InternetReadFile(req, body, sizeof body - 1, &got);
+    for (HINTERNET h : {req, con, net})
+      if (h) InternetCloseHandle(h);
+    return ok && std::string(body, got) == "ok";
+  }
+};
+
+// A control of a window the program built from `def`: its id is 1000 + its place there.
+HWND ControlIn(HWND win, const plat::WindowDef& def, const std::string& name) {
+  struct Search {
+    int id;
+    HWND found;
+  } s{-1, nullptr};
+  for (size_t i = 0; i < def.controls.size(); ++i)
+    if (def.controls[i].name == name) s.id = 1000 + int(i);
+  EnumChildWindows(
+      win,
+      [](HWND c, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (GetDlgCtrlID(c) != s->id) return TRUE;
+        s->found = c;
+        return FALSE;
+      },
+      LPARAM(&s));
+  return s.found;
+}
+
+class TheProgramWithPeer {
+ public:
+  explicit TheProgramWithPeer(const std::string& folder) : folder_(folder) {}
+  ~TheProgramWithPeer() { Stop(); }
+
+  bool Start() {
+    STARTUPINFOA si{};
+    si.cb = sizeof si;
+    const std::string exe = folder_ + "\\ZelqaDNFRavik.exe";
+    std::string cmd = "\"" + exe + "\"";
+    SetEnvironmentVariableA("ZELQA_SETTINGS", nullptr);
+    if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si, &pi))
+      return false;
+    if (!PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000)) return false;
+    // The start-up's network steps end with the version labels; a user acting before then
+    // would meet the start-up's own remembered login afterwards.
+    return PumpUntil([&] { return !MainText(main_window::kUpdateLabel).empty(); }, 30000);
+  }
+  void Stop() {
+    if (!pi.hProcess) return;
+    if (HWND close = Main("关闭")) PostMessageW(close, BM_CLICK, 0, 0);
+    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 99);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    pi = {};
+    main = nullptr;
+  }
+
+  HWND Main(const std::string& name) { return main ? Control(main, name) : nullptr; }
+  std::string MainText(const std::string& name) { return Gbk(TextOf(Main(name))); }
+  bool WaitForMain(const std::string& name, const std::string& text, int ms = 20000) {
+    return PumpUntil([&] { return MainText(name) == text; }, ms);
+  }
+  HWND Window(const std::string& caption, int ms = 20000) {
+    HWND h = nullptr;
+    PumpUntil([&] { return (h = TopWindowOf(pi.dwProcessId, L"ZelqaDNF", Wide(caption))) != nullptr; }, ms);
+    return h;
+  }
+  // The program's message box with this text: its text is read, then it is answered with OK.
+  std::string AnswerMessageBox(int ms = 20000) {
+    HWND box = nullptr;
+    PumpUntil([&] { return (box = TopWindowOf(pi.dwProcessId, L"#32770")) != nullptr; }, ms);
+    if (!box) return "<no box>";
+    std::string text;
+    EnumChildWindows(box, [](HWND c, LPARAM p) -> BOOL {
+      wchar_t cls[32] = {};
+      GetClassNameW(c, cls, 32);
+      if (std::wstring(cls) == L"Static" && !TextOf(c).empty()) *reinterpret_cast<std::string*>(p) += Gbk(TextOf(c));
+      return TRUE;
+    }, LPARAM(&text));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    PumpUntil([&] { return !IsWindow(box); }, 5000);
+    return text;
+  }
+  void SetText(HWND h, const std::string& text) { Send(h, WM_SETTEXT, 0, LPARAM(Wide(text).c_str())); }
+  // The user picks item i of a combo box's list.
+  void Pick(HWND combo, int i) {
+    Send(combo, CB_SETCURSEL, WPARAM(i), 0);
+    Send(GetParent(combo), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE), LPARAM(combo));
+  }
+  std::vector<std::string> ComboItems(HWND combo) {
+    std::vector<std::string> items;
+    const int n = int(Send(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      wchar_t buf[128] = {};
+      Send(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(buf));
+      items.push_back(Gbk(buf));
+    }
+    return items;
+  }
+
+  PROCESS_INFORMATION pi{};
+  HWND main = nullptr;
+
+ private:
+  std::string folder_;
+};
+
+TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  ASSERT_TRUE(peer.Upload(kUser, "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n"));
+
+  const std::string folder = TempDir() + "\\schemes";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  const std::string schemeFile = folder + "\\" + kUser + ".ini";
+
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    // The login window from the account link; the name typed without its domain.
+    Click(program.Main(main_window::kLoginLink));
+    HWND login = program.Window("登陆：");
+    ASSERT_TRUE(login);
+    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
+    program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+    Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
+    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+    EXPECT_EQ(program.MainText(main_window::kLoginLink), "[注销]");
+    EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
+
+    // The list comes from the service and its first scheme is in the pages.
+    HWND box = program.Main(main_window::kSchemeBox);
+    EXPECT_EQ(program.ComboItems(box), std::vector<std::string>{"PVP"});
+    EXPECT_TRUE(program.WaitForMain(autofire_page::kInterval, "30"));
+    EXPECT_EQ(int(Send(program.Main(autofire_page::kKeyList), LVM_GETITEMCOUNT, 0, 0)), 1);
+
+    // Saved under a new name; the service keeps the whole file.
+    program.SetText(program.Main(autofire_page::kInterval), "42");
+    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+    HWND nameBox = program.Window(scheme_name_window::kTitle);
+    ASSERT_TRUE(nameBox);
+    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "PK");
+    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    const std::string kept = peer.Scheme(kUser);
+    EXPECT_NE(kept.find("[PK]\r\n"), std::string::npos) << kept;
+    EXPECT_NE(kept.find("time0=42\r\n"), std::string::npos) << kept;
+    EXPECT_EQ(kept, ReadAll(schemeFile));
+
+    // The next drop-down lists both; picking PK loads it and remembers it.
+    program.SetText(program.Main(autofire_page::kInterval), "5");
+    Send(box, CB_SHOWDROPDOWN, TRUE, 0);
+    PumpUntil([&] { return program.ComboItems(box).size() == 2; }, 10000);
+    Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(program.ComboItems(box), (std::vector<std::string>{"PVP", "PK"}));
+    program.Pick(box, 1);
+    EXPECT_TRUE(program.WaitForMain(autofire_page::kInterval, "42"));
+    program.Stop();
+  }
+
+  // Next start: nothing local, the remembered account logs in and its scheme comes back.
+  ASSERT_TRUE(DeleteFileA(schemeFile.c_str()));
+  const std::string settings = ReadAll(folder + "\\set.ini");
+  EXPECT_NE(settings.find("login=0"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("fangan1=PK"), std::string::npos) << settings;
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+    EXPECT_TRUE(program.WaitForMain(autofire_page::kInterval, "42"));
+    EXPECT_EQ(program.MainText(main_window::kSchemeBox), "PK");
+    EXPECT_EQ(int(Send(program.Main(autofire_page::kKeyList), LVM_GETITEMCOUNT, 0, 0)), 1);
+    EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
+    program.Stop();
+  }
+}
+
+}  // namespace
