@@ -278,6 +278,7 @@ void Gui::ShowPending() {
       ShowWindow(w->hwnd, SW_SHOWNORMAL);
       UpdateWindow(w->hwnd);
       w->painted = true;
+      w->paintedAt = GetTickCount64();
       SetTimer(w->hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     }
 }
@@ -297,7 +298,9 @@ bool Gui::IdleWork(Window& w) {
         return true;
       }
   }
-  // The pages not shown yet, a few controls at a time.
+  // The pages not shown yet, a few controls at a time, once what the program does right after
+  // the window has shown (start-up's first requests) has had its turn.
+  if (GetTickCount64() - w.paintedAt < kPagesAfterMs) return true;
   for (Control& tab : w.controls)
     if (tab.def.kind == Kind::Tab && tab.made)
       for (size_t page = 0; page < tab.pages.size(); ++page)

@@ -60,6 +60,7 @@ struct Window : plat::FormState<Control> {
   bool trayDue = false;  // given to the shell once the window has first painted
   bool browserDue = false;  // a browser place waits for its engine
   bool painted = false;
+  ULONGLONG paintedAt = 0;
   std::wstring trayTip;
 };
 

@@ -92,7 +92,7 @@ plat::WindowDef ProbeTemplate(const std::string& name) {
   plat::ControlDef timer = ui::Ctl(Kind::Timer, "时钟_甲", "", 0, 0, 0, 0);                        // 11
   timer.visible = false;
   c.push_back(timer);
-  c.push_back(Ctl(Kind::ListBox, "列表框_页二", 5, 35, 80, 40, "", "选择夹_甲", 1));       // 12
+  c.push_back(ui::Ctl(Kind::ListBox, "列表框_页二", ui::TabPage("选择夹_甲", 1), 5, 35, 80, 40));  // 12
   return w;
 }
 
