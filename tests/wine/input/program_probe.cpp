@@ -53,25 +53,28 @@ HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption
   return s.found;
 }
 
-HWND Control(HWND main, const std::string& name) {
-  Search s{0, ControlId(name), nullptr};
-  auto find = [&] {
-    EnumChildWindows(
-        main,
-        [](HWND h, LPARAM p) -> BOOL {
-          auto* s = reinterpret_cast<Search*>(p);
-          if (GetDlgCtrlID(h) == s->id) {
-            s->found = h;
-            return FALSE;
-          }
-          return TRUE;
-        },
-        LPARAM(&s));
-    return s.found != nullptr;
-  };
-  // The controls of the pages not shown at first come soon after the window has painted.
-  if (s.id >= 0) PumpUntil(find, 15000);
+HWND ChildWithId(HWND parent, int id) {
+  Search s{0, id, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(p);
+        if (GetDlgCtrlID(h) == s->id) {
+          s->found = h;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      LPARAM(&s));
   return s.found;
+}
+
+HWND Control(HWND main, const std::string& name) {
+  const int id = ControlId(name);
+  HWND found = nullptr;
+  // The controls of the pages not shown at first come a while after the window has painted.
+  if (id >= 0) PumpUntil([&] { return (found = ChildWithId(main, id)) != nullptr; }, 15000);
+  return found;
 }
 
 std::wstring TextOf(HWND h) {

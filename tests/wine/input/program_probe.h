@@ -17,6 +17,8 @@ HWND MainWindowOf(DWORD pid);
 HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption = L"");
 // Waits a while for a control of a page that the program has not made yet.
 HWND Control(HWND main, const std::string& name);
+// The child window with this control id (any window of the program).
+HWND ChildWithId(HWND parent, int id);
 std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
 LRESULT Send(HWND h, UINT m, WPARAM w, LPARAM l);
