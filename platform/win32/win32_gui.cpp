@@ -284,10 +284,6 @@ void Gui::ShowPending() {
 }
 
 bool Gui::IdleWork(Window& w) {
-  if (w.trayDue) {
-    ShellTray(w);
-    return true;
-  }
   if (w.browserDue) {
     w.browserDue = false;
     for (Control& c : w.controls)

@@ -57,7 +57,6 @@ struct Window : plat::FormState<Control> {
   HICON trayIcon = nullptr;  // the icon the shell shows; trayIconMade when made by us
   Icon trayIconMade;
   bool trayShown = false;
-  bool trayDue = false;  // given to the shell once the window has first painted
   bool browserDue = false;  // a browser place waits for its engine
   bool painted = false;
   ULONGLONG paintedAt = 0;

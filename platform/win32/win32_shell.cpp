@@ -17,19 +17,12 @@ bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const 
   if (!icon) icon = AppIcon(GetSystemMetrics(SM_CXSMICON));
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   w.trayTip = Wide(tip);
-  // A window about to show for the first time hands the icon to the shell once it has
-  // painted: the shell's answer takes tens of milliseconds.
   w.trayIcon = icon;
   w.trayIconMade = std::move(made);  // the shell keeps a copy of its own
-  if (w.pendingShow && !w.trayShown) {
-    w.trayDue = true;
-    return true;
-  }
   return ShellTray(w);
 }
 
 bool Gui::ShellTray(Window& w) {
-  w.trayDue = false;
   NOTIFYICONDATAW nid{};
   nid.cbSize = sizeof nid;
   nid.hWnd = w.hwnd;
@@ -50,7 +43,6 @@ void Gui::TrayRemove(const std::string& win) {
     for (auto& dead : graveyard_)
       if (dead->def.name == win) w = dead.get();
   }
-  if (w) w->trayDue = false;
   if (!w || !w->trayShown) return;
   NOTIFYICONDATAW nid{};
   nid.cbSize = sizeof nid;
