@@ -9,6 +9,7 @@
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
+#include "online/text_codec.h"
 #include "ui/templates.h"
 
 using plat::EventKind;
@@ -96,7 +97,8 @@ void DownloadSchemes(Program& prog) {
       const ServiceReply reply = RequestSchemeDownload(prog, account);
       // An empty reply (the server keeps nothing) leaves the local file too.
       if (reply.Ok()) {
-        const std::string text = prog.online.theTextCodec->UrlDecode(reply.body);
+        const std::string text =
+            prog.online.theTextCodec ? prog.online.theTextCodec->UrlDecode(reply.body) : TextCodec().UrlDecode(reply.body);
         if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
       }
     }
