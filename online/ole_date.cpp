@@ -25,6 +25,7 @@ bool OleDateFromParts(const DateParts& p, double& date) {
 }
 
 DateParts OleDateToParts(double date) {
+  date = ClampOleDate(date);
   DateParts p;
   double whole = std::trunc(date);
   double frac = std::fabs(date - whole);
@@ -44,6 +45,7 @@ DateParts OleDateToParts(double date) {
 }
 
 double ClampOleDate(double date) {
+  if (std::isnan(date)) return 0;
   if (date < -657434.0) return -657434.0;
   if (date > 2958465.0) return 2958465.0;
   return date;
@@ -53,7 +55,8 @@ std::string FormatCookieDate(double date) {
   static const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-  DateParts p = OleDateToParts(date);
+  // Outside the years 100 to 9999 the clamped date is written.
+  DateParts p = OleDateToParts(ClampOleDate(date));
   return std::string(kDays[p.weekday]) + ", " + std::to_string(p.day) + "-" + kMonths[p.month - 1] + "-" +
          std::to_string(p.year) + " " + std::to_string(p.hour) + ":" + std::to_string(p.minute) + ":" +
          std::to_string(p.second) + " GMT";

@@ -10,9 +10,10 @@ struct DateParts {
 
 // False when the parts name no real date or time.
 bool OleDateFromParts(const DateParts& p, double& date);
+// The parts of the date as ClampOleDate limits it.
 DateParts OleDateToParts(double date);
 
-// A date limited to the years 100 to 9999.
+// A date limited to the years 100 to 9999; NaN is the zero date.
 double ClampOleDate(double date);
 // The cookie expiry form: "Fri, 1-Jan-1999 1:1:1 GMT".
 std::string FormatCookieDate(double date);

@@ -368,27 +368,49 @@ double WebClient::ServerTime(const std::string& baseUrl) {
   return date + 8.0 / 24.0 + double(elapsedMs / 1000) / 86400.0;
 }
 
+namespace {
+
+// Sets one named cookie for the host, without and then with the domain attribute; an
+// empty value deletes it.
+bool SetNamedCookie(plat::Net& net, const std::string& host, const std::string& name, std::string data,
+                    double expiry) {
+  if (data.empty()) {
+    data = "delete";
+    expiry = Jan1999();
+  }
+  if (ClampOleDate(expiry) != ClampOleDate(0)) data += "; expires=" + FormatCookieDate(expiry);
+  data += "; path=/";
+  net.SetCookie(CookieUrl(host), name, data);
+  data += "; domain=" + CookieDomain(host);
+  return net.SetCookie(CookieUrl(host), name, data);
+}
+
+// The text before the first "=" of a cookie text, passing over pairs without a name
+// (a reply's "Set-Cookie: ==x" stores one, and no name can delete it); "" when none is left.
+std::string FirstCookieName(const std::string& text) {
+  size_t at = 0;
+  for (;;) {
+    size_t eq = text.find('=', at);
+    if (eq == std::string::npos) return "";
+    if (eq > at) return text.substr(at, eq - at);
+    size_t semi = text.find(';', eq);
+    if (semi == std::string::npos) return "";
+    at = text.find_first_not_of(' ', semi + 1);
+    if (at == std::string::npos) return "";
+  }
+}
+
+}  // namespace
+
 bool WebClient::SetCookie(const std::string& url, const std::string& name, const std::string& value,
                           double expiry) {
   if (!net_) return false;
-  plat::Net& net = *net_;
   const std::string host = HostOf(url);
-  if (!name.empty()) {
-    std::string data = value;
-    if (data.empty()) {
-      data = "delete";
-      expiry = Jan1999();
-    }
-    if (ClampOleDate(expiry) != ClampOleDate(0)) data += "; expires=" + FormatCookieDate(expiry);
-    data += "; path=/";
-    net.SetCookie(CookieUrl(host), name, data);
-    data += "; domain=" + CookieDomain(host);
-    return net.SetCookie(CookieUrl(host), name, data);
-  }
+  if (!name.empty()) return SetNamedCookie(*net_, host, name, value, expiry);
+  // Every cookie of the host, one at a time, until none is left or one survives.
   std::string text = GetCookie(url);
-  while (!text.empty() && text.find('=') != std::string::npos) {
-    std::string first = text.substr(0, text.find('='));
-    SetCookie(url, first);
+  for (std::string first = FirstCookieName(text); !first.empty(); first = FirstCookieName(text)) {
+    SetNamedCookie(*net_, host, first, "", 0);
     std::string again = GetCookie(url);
     if (again == text) break;
     text = again;
@@ -452,9 +474,14 @@ int WebClient::CollectLinks(const std::string& url, std::vector<std::string>& li
 
   std::string page = PostText(url);
   std::vector<std::string> found;
+  const std::string_view text(page);
   for (const std::string& marker : Split("src=\"|href=\"", "|")) {
-    size_t at = 0;
-    while ((at = gbk::FindNoCase(page, marker, at)) != std::string::npos) {
+    // One pass over the character starts: a marker never begins on a second byte.
+    for (size_t at = 0; at < page.size();) {
+      if (!EqualsNoCase(text.substr(at, marker.size()), marker)) {
+        at += gbk::IsLeadByte((unsigned char)page[at]) && at + 1 < page.size() ? 2 : 1;
+        continue;
+      }
       size_t start = at + marker.size();
       size_t end = page.find('"', start);
       std::string link = page.substr(start, end == std::string::npos ? std::string::npos : end - start);
@@ -467,6 +494,6 @@ int WebClient::CollectLinks(const std::string& url, std::vector<std::string>& li
       at = start;
     }
   }
-  links = found;
+  links = std::move(found);
   return int(links.size());
 }

@@ -1,10 +1,11 @@
 #include "platform/sim/sim_net.h"
 
 #include <cctype>
-#include <cstdio>
 #include <cstdlib>
 
 #include "base/ascii.h"
+#include "base/civil_date.h"
+#include "base/number_text.h"
 #include "platform/sim/sim_system.h"
 
 namespace sim {
@@ -38,9 +39,9 @@ Address ParseAbsolute(const std::string& url) {
   if (end != std::string::npos) a.path = rest[end] == '/' ? rest.substr(end) : "/" + rest.substr(end);
   size_t colon = hostPart.find(':');
   a.host = AsciiLower(hostPart.substr(0, colon));
-  if (colon != std::string::npos) a.port = std::atoi(hostPart.c_str() + colon + 1);
+  if (colon != std::string::npos) a.port = int(LeadingDigits(std::string_view(hostPart).substr(colon + 1), 65536));
   if (a.port == 0) a.port = a.secure ? 443 : 80;
-  a.ok = !a.host.empty();
+  a.ok = !a.host.empty() && a.port <= 65535;
   return a;
 }
 
@@ -52,24 +53,29 @@ std::string EscapeSpaces(const std::string& path) {
 }
 
 // Reads the dates cookies carry ("Fri, 1-Jan-1999 1:1:1 GMT", "Sun, 06 Nov 1994 08:49:37 GMT").
+// Every field is read with a bound and checked, so no text can overflow the arithmetic;
+// a date with a field out of range is no date.
 bool ParseCookieDate(const std::string& text, double& date) {
   static const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                   "jul", "aug", "sep", "oct", "nov", "dec"};
-  int day = 0, month = 0, year = 0, h = 0, m = 0, s = 0;
+  uint64_t day = 0, month = 0, year = 0, h = 0, m = 0, s = 0;
   std::string token;
   auto take = [&] {
     if (token.empty()) return;
-    if (token.find(':') != std::string::npos) {
-      std::sscanf(token.c_str(), "%d:%d:%d", &h, &m, &s);
+    if (size_t c1 = token.find(':'); c1 != std::string::npos) {
+      size_t c2 = token.find(':', c1 + 1);
+      h = LeadingDigits(token, 100);
+      m = LeadingDigits(std::string_view(token).substr(c1 + 1), 100);
+      s = c2 == std::string::npos ? 0 : LeadingDigits(std::string_view(token).substr(c2 + 1), 100);
     } else if (std::isalpha((unsigned char)token[0])) {
       for (int k = 0; k < 12; ++k)
         if (AsciiLower(token.substr(0, 3)) == kMonths[k]) month = k + 1;
     } else if (token.size() >= 3) {
-      year = std::atoi(token.c_str());
+      year = LeadingDigits(token, 10000);
     } else if (!day) {
-      day = std::atoi(token.c_str());
+      day = LeadingDigits(token, 100);
     } else {
-      year = std::atoi(token.c_str()) + 1900;
+      year = LeadingDigits(token, 100) + 1900;
       if (year < 1970) year += 100;
     }
     token.clear();
@@ -82,15 +88,9 @@ bool ParseCookieDate(const std::string& text, double& date) {
     }
   }
   take();
-  if (!day || !month || !year) return false;
-  // Days from 1899-12-30, proleptic Gregorian.
-  int y = year - (month <= 2);
-  int era = (y >= 0 ? y : y - 399) / 400;
-  int yoe = y - era * 400;
-  int doy = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  long long days = (long long)era * 146097 + doe - 719468 + 25569;
-  date = double(days) + (h * 3600 + m * 60 + s) / 86400.0;
+  if (day < 1 || day > 31 || !month || year < 100 || year > 9999 || h > 23 || m > 59 || s > 59) return false;
+  const long long days = DaysFromCivil((long long)year, unsigned(month), unsigned(day)) + 25569;  // from 1899-12-30
+  date = double(days) + double(h * 3600 + m * 60 + s) / 86400.0;
   return true;
 }
 
@@ -365,6 +365,7 @@ bool Net::StoreCookie(const std::string& host, const std::string& name, const st
     size_t eq = parts[0].find('=');
     if (eq == std::string::npos) {
       c.value = parts[0];
+      c.bare = true;
     } else {
       c.name = Trim(parts[0].substr(0, eq));
       c.value = Trim(parts[0].substr(eq + 1));
@@ -423,7 +424,8 @@ std::string Net::CookieHeader(const std::string& host, const std::string& path) 
                                                 "." + c.domain) == 0);
     if (!domainOk || path.compare(0, c.path.size(), c.path) != 0) continue;
     if (!text.empty()) text += "; ";
-    text += c.name.empty() ? c.value : c.name + "=" + c.value;
+    // A cookie with an empty name (from "=x") reads "=x", as WinINet gives it.
+    text += c.bare ? c.value : c.name + "=" + c.value;
   }
   return text;
 }

@@ -18,6 +18,7 @@ struct SimCookie {
   std::string name, value, domain, path = "/";
   bool hostOnly = true;
   bool session = true;
+  bool bare = false;  // set from a text without "=": sent as its value alone
   double expires = 0;
 };
 

@@ -294,6 +294,17 @@ TEST_F(WebRequest, ServerTimeFromTheDateHeader) {
   EXPECT_EQ(web->ServerTime(Url("/x")), 0.0);
 }
 
+// A reply's "Set-Cookie: ==x" can leave a cookie without a name, which no name deletes.
+TEST_F(WebRequest, DeletingEveryCookiePassesOverOneWithoutAName) {
+  web->ClearCookies("127.0.0.1");
+  web->PostText(Url("/peer/cookie?name=&value=%3Dx"));
+  ASSERT_TRUE(web->SetCookie(Url("/"), "a", "1"));
+  ASSERT_TRUE(web->SetCookie(Url("/"), "b", "2"));
+  ASSERT_EQ(web->GetCookie(Url("/")), "=x; a=1; b=2");
+  EXPECT_TRUE(web->SetCookie(Url("/")));
+  EXPECT_EQ(web->GetCookie(Url("/")), "=x");
+}
+
 TEST_F(WebRequest, CollectLinksOfAPage) {
   env->PeerCanned("/dir/page.html", 200,
                   "<img SRC=\"/a.png\"><script src=\"b.js\"></script><a href=\"http://x.com/c\">c</a>"

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "frame/entry.h"
 #include "frame/program.h"
@@ -93,9 +95,33 @@ TEST_F(WebClientSim, CookieDates) {
   EXPECT_EQ(ClampOleDate(-1e7), -657434.0);
   EXPECT_EQ(ClampOleDate(1e7), 2958465.0);
   EXPECT_EQ(ClampOleDate(12.5), 12.5);
+  // What no date of the type can hold is written as the nearest date it can.
+  const double inf = std::numeric_limits<double>::infinity();
+  for (auto [date, text] : {std::pair{std::nan(""), "Sat, 30-Dec-1899 0:0:0 GMT"},
+                            {inf, "Fri, 31-Dec-9999 0:0:0 GMT"},
+                            {1e300, "Fri, 31-Dec-9999 0:0:0 GMT"},
+                            {2958465.9, "Fri, 31-Dec-9999 0:0:0 GMT"},
+                            {-inf, "Fri, 1-Jan-100 0:0:0 GMT"},
+                            {-1e19, "Fri, 1-Jan-100 0:0:0 GMT"}})
+    EXPECT_EQ(FormatCookieDate(date), text) << date;
   DateParts p = OleDateToParts(-1.25);  // 1899-12-29 06:00
   EXPECT_EQ(p.day, 29);
   EXPECT_EQ(p.hour, 6);
+}
+
+// The simulated store reads expiry dates field by field; a field out of range makes no
+// date, and the cookie lasts for the session.
+TEST_F(WebClientSim, ACookieDateWithAFieldOutOfRangeIsNoDate) {
+  for (const char* expires : {"Fri, 1-Jan-2099 9999999:0:0 GMT", "Fri, 1-Jan-2099 1:1:99999999999 GMT",
+                              "Fri, 99-Jan-2099 1:1:1 GMT", "Fri, 1-Jan-99999999999 1:1:1 GMT"}) {
+    ASSERT_TRUE(net().SetCookie(Url("/"), "k", std::string("v; expires=") + expires));
+    ASSERT_EQ(net().cookies.size(), 1u);
+    EXPECT_TRUE(net().cookies[0].session) << expires;
+    net().cookies.clear();
+  }
+  ASSERT_TRUE(net().SetCookie(Url("/"), "k", "v; expires=Sun, 06 Nov 2094 08:49:37 GMT"));
+  ASSERT_EQ(net().cookies.size(), 1u);
+  EXPECT_FALSE(net().cookies[0].session);
 }
 
 TEST_F(WebClientSim, CookieDomains) {
@@ -147,6 +173,28 @@ TEST_F(WebClientSim, CopiesAreDeep) {
   EXPECT_EQ(copy.responseBody, "ABC");
   EXPECT_EQ(copy.responseStatus, 200);
   EXPECT_EQ(web.responseBody, "");
+}
+
+// A page of some megabytes: each link is found once in one pass, none from the second
+// byte of a two-byte character ("\x81" takes the "s" or "h" after it).
+TEST_F(WebClientSim, CollectLinksOfALargePage) {
+  const int kUnits = 60000;
+  std::string page;
+  for (int i = 0; i < kUnits; ++i) {
+    std::string n = std::to_string(i);
+    page += "<p>\xc1\xb4\xbd\xd3" + n + "</p><a href=\"p" + n + ".html\">x</a><img src=\"/i" + n +
+            ".png\">\x81src=\"no\"\x81href=\"no\"";
+  }
+  ASSERT_GT(page.size(), 4u << 20);
+  env->PeerCanned("/big/page.html", 200, page);
+  std::vector<std::string> links;
+  ASSERT_EQ(web.CollectLinks(Url("/big/page.html"), links), 2 * kUnits);
+  const std::string root = Url("");
+  for (int i : {0, 1, kUnits / 2, kUnits - 1}) {
+    std::string n = std::to_string(i);
+    EXPECT_EQ(links[size_t(i)], root + "/i" + n + ".png");
+    EXPECT_EQ(links[size_t(kUnits + i)], root + "/big/p" + n + ".html");
+  }
 }
 
 }  // namespace
