@@ -12,12 +12,11 @@ using plat::EventKind;
 
 namespace {
 
-constexpr const char* kKeyList = "超级列表框_按键";
 
 // What list mode locks while it runs.
-const char* const kListModeControls[] = {"按钮_按键添加", "按钮_按键控制1", "按钮_按键控制2", "按钮_按键控制3",
-                                         "按钮_按键控制4", kKeyList,         "编辑框_连发按键1", "选择框_连发1",
-                                         "选择框_连发2",   "编辑框_按键8",   "编辑框_按键频率", "选择框_连发3"};
+const char* const kListModeControls[] = {autofire_page::kAddKey, autofire_page::kCheckAll, autofire_page::kInvert, autofire_page::kDelete,
+                                         autofire_page::kClear, autofire_page::kKeyList,         autofire_page::kKey1, autofire_page::kListModeBox,
+                                         autofire_page::kDedicatedModeBox,   autofire_page::kOnOffHotkey,   autofire_page::kInterval, autofire_page::kChatPauseBox};
 
 void SetListModeControlsEnabled(Program& prog, bool on) {
   for (const char* name : kListModeControls) prog.gui.SetEnabled(kMainWindow, name, on);
@@ -32,25 +31,21 @@ void OnAutofireButton(Program& prog) { ToggleAutofire(prog); }
 
 void ToggleAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string caption = gui.GetText(kMainWindow, "按钮_按键");
-  if (caption == kAutofireStartCaption) {
+  const std::string caption = gui.GetText(kMainWindow, autofire_page::kButton);
+  if (caption == autofire_page::kStartCaption) {
     prog.autofire.autofirePaused = true;
-    if (gui.GetChecked(kMainWindow, "选择框_连发1")) StartListAutofire(prog);
-    if (gui.GetChecked(kMainWindow, "选择框_连发2")) StartDedicatedAutofire(prog);
-    gui.SetChecked(kMainWindow, "选择框3", true);
-    gui.SetText(kMainWindow, "透明标签_主3", "开启");
-    gui.SetTextColour(kMainWindow, "透明标签_主3", 0);
-    gui.SetText(kMainWindow, "按钮_按键", kAutofireStopCaption);
-    gui.SetEnabled(kMainWindow, "选择框_按键2", false);
-    gui.SetEnabled(kMainWindow, "编辑框_连发按键2", false);
-  } else if (caption == kAutofireStopCaption) {
+    if (gui.GetChecked(kMainWindow, autofire_page::kListModeBox)) StartListAutofire(prog);
+    if (gui.GetChecked(kMainWindow, autofire_page::kDedicatedModeBox)) StartDedicatedAutofire(prog);
+    ShowSwitchState(prog, main_window::kAutofireMenuItem, true);
+    gui.SetText(kMainWindow, autofire_page::kButton, autofire_page::kStopCaption);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2Box, false);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2, false);
+  } else if (caption == autofire_page::kStopCaption) {
     StopAutofire(prog);
-    gui.SetChecked(kMainWindow, "选择框3", false);
-    gui.SetText(kMainWindow, "透明标签_主3", "关闭");
-    gui.SetTextColour(kMainWindow, "透明标签_主3", kGreyColour);
-    gui.SetText(kMainWindow, "按钮_按键", kAutofireStartCaption);
-    gui.SetEnabled(kMainWindow, "选择框_按键2", true);
-    gui.SetEnabled(kMainWindow, "编辑框_连发按键2", true);
+    ShowSwitchState(prog, main_window::kAutofireMenuItem, false);
+    gui.SetText(kMainWindow, autofire_page::kButton, autofire_page::kStartCaption);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2Box, true);
+    gui.SetEnabled(kMainWindow, autofire_page::kKey2, true);
   }
 }
 
@@ -59,11 +54,11 @@ void StartListAutofire(Program& prog) {
   SetListModeControlsEnabled(prog, false);
   // The hold states of an earlier run are discarded here.
   prog.autofire.autofireKeys.clear();
-  const int rows = gui.ListCount(kMainWindow, kKeyList);
+  const int rows = gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i) {
-    if (!gui.GetListChecked(kMainWindow, kKeyList, i)) continue;
+    if (!gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i)) continue;
     auto key = std::make_unique<AutofireKey>();
-    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, kKeyList, i), 1)));
+    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 1)));
     prog.autofire.autofireKeys.push_back(std::move(key));
   }
   prog.autofire.autofireKeyCount = static_cast<int>(prog.autofire.autofireKeys.size());
@@ -71,25 +66,25 @@ void StartListAutofire(Program& prog) {
   prog.autofire.autofireListRunning = true;
   prog.autofire.autofirePaused = false;
   SubscribeKeyboardHook(prog, TrackAutofireKey);
-  gui.SetTimerInterval(kMainWindow, "时钟_按键",
-                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, "编辑框_按键频率")))));
+  gui.SetTimerInterval(kMainWindow, autofire_page::kListTimer,
+                       IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, autofire_page::kInterval)))));
 }
 
 void StartDedicatedAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, "编辑框_按键频率")));
-  if (gui.GetChecked(kMainWindow, "选择框_按键2") && !gui.GetText(kMainWindow, "编辑框_连发按键2").empty())
-    gui.SetTimerInterval(kMainWindow, "时钟_按键2", ms);
-  if (gui.GetChecked(kMainWindow, "选择框_按键1") && !gui.GetText(kMainWindow, "编辑框_连发按键1").empty())
-    gui.SetTimerInterval(kMainWindow, "时钟_按键1", ms);
+  const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, autofire_page::kInterval)));
+  if (gui.GetChecked(kMainWindow, autofire_page::kKey2Box) && !gui.GetText(kMainWindow, autofire_page::kKey2).empty())
+    gui.SetTimerInterval(kMainWindow, autofire_page::kKey2Timer, ms);
+  if (gui.GetChecked(kMainWindow, autofire_page::kKey1Box) && !gui.GetText(kMainWindow, autofire_page::kKey1).empty())
+    gui.SetTimerInterval(kMainWindow, autofire_page::kKey1Timer, ms);
 }
 
 void StopAutofire(Program& prog) {
   ReleaseKeyboardHook(prog);
   prog.autofire.autofireListRunning = false;
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键", 0);
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键2", 0);
-  prog.gui.SetTimerInterval(kMainWindow, "时钟_按键1", 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kListTimer, 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kKey2Timer, 0);
+  prog.gui.SetTimerInterval(kMainWindow, autofire_page::kKey1Timer, 0);
   SetListModeControlsEnabled(prog, true);
 }
 
@@ -119,38 +114,38 @@ bool IsChatOpenColour(uint32_t colour) {
 
 void AddKeyRow(Program& prog) {
   plat::Gui& gui = prog.gui;
-  const std::string t = gui.GetText(kMainWindow, "编辑框_连发按键");
+  const std::string t = gui.GetText(kMainWindow, autofire_page::kKeyField);
   if (t.empty()) {
     gui.MessageBox("不能为空", "信息", plat::kMbOk);
     return;
   }
-  const int rows = gui.ListCount(kMainWindow, kKeyList);
+  const int rows = gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
-    if (RowCell(gui.ListItem(kMainWindow, kKeyList, i), 0) == t) {
+    if (RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 0) == t) {
       gui.MessageBox("重复设置", "信息", plat::kMbOk);
       return;
     }
-  const int row = gui.ListAdd(kMainWindow, kKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
-  gui.SetListChecked(kMainWindow, kKeyList, row, true);
+  const int row = gui.ListAdd(kMainWindow, autofire_page::kKeyList, JoinRowCells({t, std::to_string(KeyNameToCode(t))}));
+  gui.SetListChecked(kMainWindow, autofire_page::kKeyList, row, true);
 }
 
 void CheckAllKeyRows(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kKeyList);
-  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, kKeyList, i, true);
+  const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
+  for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, true);
 }
 
 void InvertKeyRowChecks(Program& prog) {
-  const int rows = prog.gui.ListCount(kMainWindow, kKeyList);
+  const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
-    prog.gui.SetListChecked(kMainWindow, kKeyList, i, !prog.gui.GetListChecked(kMainWindow, kKeyList, i));
+    prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, !prog.gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i));
 }
 
 void DeleteKeyRow(Program& prog) {
-  const int sel = prog.gui.GetListSel(kMainWindow, kKeyList);
-  if (sel >= 0) prog.gui.ListRemove(kMainWindow, kKeyList, sel);
+  const int sel = prog.gui.GetListSel(kMainWindow, autofire_page::kKeyList);
+  if (sel >= 0) prog.gui.ListRemove(kMainWindow, autofire_page::kKeyList, sel);
 }
 
-void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, kKeyList); }
+void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, autofire_page::kKeyList); }
 
 void BindAutofire(Program& prog) {
   plat::Gui& gui = prog.gui;
@@ -158,15 +153,15 @@ void BindAutofire(Program& prog) {
   auto click = [&](const char* ctl, void (*fn)(Program&)) {
     gui.Bind(kMainWindow, ctl, EventKind::Click, [p, fn](const plat::Event&) { fn(*p); });
   };
-  click("按钮_按键", OnAutofireButton);
-  click("按钮_按键添加", AddKeyRow);
-  click("按钮_按键控制1", CheckAllKeyRows);
-  click("按钮_按键控制2", InvertKeyRowChecks);
-  click("按钮_按键控制3", DeleteKeyRow);
-  click("按钮_按键控制4", ClearKeyRows);
-  gui.Bind(kMainWindow, "时钟_按键", EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
-  gui.Bind(kMainWindow, "时钟_按键2", EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键2"); });
-  gui.Bind(kMainWindow, "时钟_按键1", EventKind::Timer,
-           [p](const plat::Event&) { DedicatedKeyTick(*p, "编辑框_连发按键1"); });
+  click(autofire_page::kButton, OnAutofireButton);
+  click(autofire_page::kAddKey, AddKeyRow);
+  click(autofire_page::kCheckAll, CheckAllKeyRows);
+  click(autofire_page::kInvert, InvertKeyRowChecks);
+  click(autofire_page::kDelete, DeleteKeyRow);
+  click(autofire_page::kClear, ClearKeyRows);
+  gui.Bind(kMainWindow, autofire_page::kListTimer, EventKind::Timer, [p](const plat::Event&) { AutofireTick(*p); });
+  gui.Bind(kMainWindow, autofire_page::kKey2Timer, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, autofire_page::kKey2); });
+  gui.Bind(kMainWindow, autofire_page::kKey1Timer, EventKind::Timer,
+           [p](const plat::Event&) { DedicatedKeyTick(*p, autofire_page::kKey1); });
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/input.h"
+#include "ui/page_autofire.h"
 
 class Program;
 
@@ -31,9 +32,6 @@ struct AutofireState {
   bool autofireListRunning = false;
   uint32_t autofireListRun = 0;    // counts the starts of list mode
 };
-
-inline constexpr const char* kAutofireStartCaption = "开启按键功能";
-inline constexpr const char* kAutofireStopCaption = "关闭按键功能";
 
 // Click of 按钮_按键 and the auto-fire hotkey.
 void OnAutofireButton(Program& prog);

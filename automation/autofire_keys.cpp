@@ -15,7 +15,7 @@ constexpr uint32_t kVkEnter = 13;
 }  // namespace
 
 void RequestChatOpenTest(Program& prog) {
-  if (!prog.gui.GetChecked(kMainWindow, "选择框_连发3")) return;
+  if (!prog.gui.GetChecked(kMainWindow, autofire_page::kChatPauseBox)) return;
   if (AsyncKeyState(prog, kVkEnter) == 0 || !GameInFront(prog)) return;
   // The hook must return at once: the wait and the pixel read run as a message of our own.
   if (prog.autofire.chatTestQueued) return;

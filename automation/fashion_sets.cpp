@@ -14,14 +14,12 @@
 
 namespace {
 
-constexpr const char* kSwitchButton = "按钮_时装";
 constexpr int kFashionHotkeyRows = 5;
-constexpr const char* kDressUpKeyField = "编辑框_时装键1";
 
-int FashionFrequency(Program& prog) { return FieldMillis(prog, "编辑框_时装频率"); }
+int FashionFrequency(Program& prog) { return FieldMillis(prog, fashion_page::kFrequency); }
 
 const RowSwitching kFashionSwitching = {
-    kSwitchButton, kFashionList, "按钮_时装3", 6, kFashionHotkeyRows,
+    fashion_page::kButton, fashion_page::kFashionList, fashion_page::kAddButton, main_window::kFashionMenuItem, kFashionHotkeyRows,
     [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; }, RunFashionSet};
 
 }  // namespace
@@ -43,8 +41,8 @@ void RunFashionSet(Program& prog, int row) {
 }
 
 void OpenDressUpWindow(GameRun& run) {
-  if (!ItemWindowShown(run, DressUpMarker())) {
-    if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, kDressUpKeyField, FashionFrequency(run.prog())))
+  if (!ItemWindowShown(run, MarkerPicture())) {
+    if (!PressWindowKeyOfField(run, KeyRoutine::Keybd, fashion_page::kDressUpKey, FashionFrequency(run.prog())))
       ItemWindowClicks(run, 100);
   }
   run.Click(kMouseLeft, game::kDressUpOpenedClick.x, game::kDressUpOpenedClick.y, 50);
@@ -52,7 +50,7 @@ void OpenDressUpWindow(GameRun& run) {
 }
 
 void CloseDressUpWindow(GameRun& run) {
-  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kDressUpKeyField, 100)) {
+  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, fashion_page::kDressUpKey, 100)) {
     run.L(game::kDressUpCloseClick, 300);
     ItemWindowClicks(run, 300);
   }
@@ -63,7 +61,7 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
   if (!run.InFront()) return;
   run.ProcessMessages();
   int r = 0, k = 0;
-  if (!ParseSlotName(RowCell(prog, kFashionList, row, column), kFashionColumns, r, k)) return;
+  if (!ParseSlotName(RowCell(prog, fashion_page::kFashionList, row, column), kFashionColumns, r, k)) return;
   const SlotPos p = FashionSlotPoint(r, k);
   run.R(p.x, p.y);
   run.ProcessMessages();
@@ -72,6 +70,6 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
 
 void BindFashionSets(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kSwitchButton, plat::EventKind::Click,
+  prog.gui.Bind(kMainWindow, fashion_page::kButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleFashionSwitching(*p); });
 }

@@ -8,3 +8,7 @@ void ToggleShout(Program& prog);
 void ToggleOutfitSwitching(Program& prog);
 void ToggleFashionSwitching(Program& prog);
 void ToggleUnequip(Program& prog);
+
+// A feature's left-menu state (item `box`): "开启" in black and ticked, or "关闭" in grey
+// and unticked.
+void ShowSwitchState(Program& prog, int box, bool on);

@@ -1,5 +1,6 @@
 #include "automation/game_sequences.h"
 
+#include "automation/feature_toggles.h"
 #include "automation/game_snapshot.h"
 #include "automation/hotkeys.h"
 #include "automation/key_names.h"
@@ -35,16 +36,7 @@ void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids) {
   ids.clear();
 }
 
-void ShowSwitchState(Program& prog, int box, bool on) {
-  const std::string n = std::to_string(box);
-  prog.gui.SetText(kMainWindow, "透明标签_主" + n, on ? "开启" : "关闭");
-  prog.gui.SetTextColour(kMainWindow, "透明标签_主" + n, on ? 0 : kGreyColour);
-  prog.gui.SetChecked(kMainWindow, "选择框" + n, on);
-}
-
 namespace {
-constexpr const char* kRowStartCaption = "启动换装";
-constexpr const char* kRowStopCaption = "停止换装";
 
 void RegisterRows(Program& prog, const RowSwitching& s) {
   Program* p = &prog;
@@ -56,21 +48,21 @@ void RegisterRows(Program& prog, const RowSwitching& s) {
 void ToggleRowSwitching(Program& prog, const RowSwitching& s) {
   plat::Gui& gui = prog.gui;
   const std::string caption = gui.GetText(kMainWindow, s.button);
-  if (caption == kRowStartCaption && gui.ListCount(kMainWindow, s.list) > 0) {
+  if (caption == kSwitchStartCaption && gui.ListCount(kMainWindow, s.list) > 0) {
     ShowSwitchState(prog, s.menuBox, true);
-    gui.SetText(kMainWindow, s.button, kRowStopCaption);
+    gui.SetText(kMainWindow, s.button, kSwitchStopCaption);
     gui.SetEnabled(kMainWindow, s.editButton, false);
     RegisterRows(prog, s);
-  } else if (caption == kRowStopCaption) {
+  } else if (caption == kSwitchStopCaption) {
     ShowSwitchState(prog, s.menuBox, false);
-    gui.SetText(kMainWindow, s.button, kRowStartCaption);
+    gui.SetText(kMainWindow, s.button, kSwitchStartCaption);
     ReleaseRowHotkeys(prog, s.ids(prog));
     gui.SetEnabled(kMainWindow, s.editButton, true);
   }
 }
 
 void RowListChanged(Program& prog, const RowSwitching& s) {
-  if (prog.gui.GetText(kMainWindow, s.button) != kRowStopCaption) return;
+  if (prog.gui.GetText(kMainWindow, s.button) != kSwitchStopCaption) return;
   ReleaseRowHotkeys(prog, s.ids(prog));
   RegisterRows(prog, s);
 }

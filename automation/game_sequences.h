@@ -46,5 +46,3 @@ void ToggleRowSwitching(Program& prog, const RowSwitching& s);
 // The list changed: while switching is on, the hotkeys follow the rows.
 void RowListChanged(Program& prog, const RowSwitching& s);
 
-// A feature's left-menu state: "开启" in black and ticked, or "关闭" in grey and unticked.
-void ShowSwitchState(Program& prog, int box, bool on);

@@ -64,13 +64,8 @@ plat::Picture DecodeBmp(const unsigned char* bytes, size_t size) {
   return pic;
 }
 
-const plat::Picture& InventoryMarker() {
-  static const plat::Picture marker = DecodeBmp(kMarkerInventoryBmp, sizeof kMarkerInventoryBmp);
-  return marker;
-}
-
-const plat::Picture& DressUpMarker() {
-  static const plat::Picture marker = DecodeBmp(kMarkerDressUpBmp, sizeof kMarkerDressUpBmp);
+const plat::Picture& MarkerPicture() {
+  static const plat::Picture marker = DecodeBmp(kMarkerBmp, sizeof kMarkerBmp);
   return marker;
 }
 

@@ -26,6 +26,6 @@ bool IsMarkerShown(const plat::Picture& snapshot, const plat::Picture& marker);
 // A 24-bit BMP file (bottom-up or top-down) as a picture; empty when the bytes are not one.
 plat::Picture DecodeBmp(const unsigned char* bytes, size_t size);
 
-// The markers among the program's pictures: the open inventory, the open dress-up window.
-const plat::Picture& InventoryMarker();
-const plat::Picture& DressUpMarker();
+// The marker among the program's pictures: one picture shows that the inventory or the
+// dress-up window is open.
+const plat::Picture& MarkerPicture();

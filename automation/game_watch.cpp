@@ -12,23 +12,22 @@
 namespace {
 
 constexpr plat::Colour kHoverRed = 0xFF;
-constexpr const char* kStatusLine = "透明标签_优化";
 
 // Binds row s of the game list: its process, its main window and the chat window of the
 // same process (-1 when that process has none), then says so in the status line.
 void BindRow(Program& prog, int s) {
   plat::Gui& gui = prog.gui;
   if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
-  const std::string pidText = gui.ListItem(kMainWindow, kGameList, s);
+  const std::string pidText = gui.ListItem(kMainWindow, main_window::kGameList, s);
   prog.game.bound.pid = uint32_t(LeadingDigits(pidText, UINT32_MAX));  // the row holds the pid as the scan wrote it
   prog.game.bound.window = prog.game.gameListWindows[s];
   prog.game.bound.chatWindow = -1;
   for (size_t i = 0; i < prog.game.chatListWindows.size(); ++i)
-    if (gui.ListItem(kMainWindow, kChatList, int(i)) == pidText) {
+    if (gui.ListItem(kMainWindow, main_window::kChatList, int(i)) == pidText) {
       prog.game.bound.chatWindow = int64_t(prog.game.chatListWindows[i]);
       break;
     }
-  gui.SetText(kMainWindow, kStatusLine,
+  gui.SetText(kMainWindow, main_window::kStatusLine,
               "游戏窗口:" + std::to_string(prog.game.bound.pid) + "已开启，可以开始使用工具。");
 }
 
@@ -39,7 +38,7 @@ void RegisterFeatureHotkeys(Program& prog) {
 }
 
 void ClearGameList(Program& prog) {
-  prog.gui.ListClear(kMainWindow, kGameList);
+  prog.gui.ListClear(kMainWindow, main_window::kGameList);
   prog.game.gameListWindows.clear();
 }
 
@@ -72,7 +71,7 @@ std::string WindowClassName(Program& prog, uint64_t window) {
 void GameWindowScan(Program& prog) {
   plat::Gui& gui = prog.gui;
   ClearGameList(prog);
-  gui.ListClear(kMainWindow, kChatList);
+  gui.ListClear(kMainWindow, main_window::kChatList);
   prog.game.chatListWindows.clear();
   const std::vector<uint32_t> pids = ProcessIdsByName(prog, game::kProcessName, false);
   gui.ProcessMessages();
@@ -80,10 +79,10 @@ void GameWindowScan(Program& prog) {
     for (uint64_t w : TopWindowsOfProcess(prog, pid)) {
       const std::string cls = WindowClassName(prog, w);
       if (cls == game::kMainWindowClass) {
-        gui.ListAdd(kMainWindow, kGameList, std::to_string(pid));
+        gui.ListAdd(kMainWindow, main_window::kGameList, std::to_string(pid));
         prog.game.gameListWindows.push_back(w);
       } else if (cls == game::kChatWindowClass) {
-        gui.ListAdd(kMainWindow, kChatList, std::to_string(pid));
+        gui.ListAdd(kMainWindow, main_window::kChatList, std::to_string(pid));
         prog.game.chatListWindows.push_back(w);
       }
     }
@@ -93,15 +92,15 @@ void GameWindowScan(Program& prog) {
 
 void SelectGameWindow(Program& prog, int row) {
   prog.gui.ProcessMessages();
-  prog.gui.SetListSel(kMainWindow, kGameList, row);
-  BindRow(prog, prog.gui.GetListSel(kMainWindow, kGameList));
+  prog.gui.SetListSel(kMainWindow, main_window::kGameList, row);
+  BindRow(prog, prog.gui.GetListSel(kMainWindow, main_window::kGameList));
   // A game the watch binds gets its feature hotkeys as a user's pick does, so they work
   // again after the game restarts.
   RegisterFeatureHotkeys(prog);
 }
 
 void BindSelectedGameWindow(Program& prog) {
-  const int s = prog.gui.GetListSel(kMainWindow, kGameList);
+  const int s = prog.gui.GetListSel(kMainWindow, main_window::kGameList);
   if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   BindRow(prog, s);
   RegisterFeatureHotkeys(prog);
@@ -113,19 +112,19 @@ void GameWatchTick(Program& prog) {
   if (IsProcessRunning(prog, game::kProcessName)) {
     gui.ProcessMessages();
     // A filled list is left alone, whatever it holds.
-    if (!gui.ListItem(kMainWindow, kGameList, 0).empty()) {
+    if (!gui.ListItem(kMainWindow, main_window::kGameList, 0).empty()) {
       gui.ProcessMessages();
       return;
     }
     GameWindowScan(prog);
     gui.ProcessMessages();
-    if (gui.ListCount(kMainWindow, kGameList) == 1) {
+    if (gui.ListCount(kMainWindow, main_window::kGameList) == 1) {
       gui.ProcessMessages();
       SelectGameWindow(prog, 0);
     }
     return;
   }
-  gui.SetText(kMainWindow, kStatusLine, kStatusNoGame);
+  gui.SetText(kMainWindow, main_window::kStatusLine, kStatusNoGame);
   ClearGameList(prog);
   const uint64_t main = gui.WindowHandle(kMainWindow);
   const KeptHotkeyIds& ids = prog.hotkeys.ids;
@@ -135,27 +134,27 @@ void GameWatchTick(Program& prog) {
 }
 
 void HoverGameWindowLabel(Program& prog) {
-  if (prog.gui.GetTextColour(kMainWindow, kGameListLabel) == kHoverRed) return;
-  prog.gui.SetTextColour(kMainWindow, kGameListLabel, kHoverRed);
-  prog.gui.SetText(kMainWindow, kGameListLabel, "刷 新   窗 口：");
+  if (prog.gui.GetTextColour(kMainWindow, main_window::kGameListLabel) == kHoverRed) return;
+  prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kHoverRed);
+  prog.gui.SetText(kMainWindow, main_window::kGameListLabel, "刷 新   窗 口：");
 }
 
-void PressGameWindowLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kGameListLabel, kGreyColour); }
+void PressGameWindowLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kGreyColour); }
 
 void RefreshGameWindows(Program& prog) {
-  prog.gui.SetTextColour(kMainWindow, kGameListLabel, kLabelColour);
-  prog.gui.SetText(kMainWindow, kGameListLabel, "游 戏   窗 口：");
+  prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kLabelColour);
+  prog.gui.SetText(kMainWindow, main_window::kGameListLabel, "游 戏   窗 口：");
   GameWindowScan(prog);
-  prog.gui.SetText(kMainWindow, kStatusLine, kStatusDetecting);
+  prog.gui.SetText(kMainWindow, main_window::kStatusLine, kStatusDetecting);
 }
 
 void BindGameWatch(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   using plat::EventKind;
-  gui.Bind(kMainWindow, "时钟_角色", EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
-  gui.Bind(kMainWindow, kGameList, EventKind::SelChanged, [p](const plat::Event&) { BindSelectedGameWindow(*p); });
-  gui.Bind(kMainWindow, kGameListLabel, EventKind::MouseMove, [p](const plat::Event&) { HoverGameWindowLabel(*p); });
-  gui.Bind(kMainWindow, kGameListLabel, EventKind::LeftDown, [p](const plat::Event&) { PressGameWindowLabel(*p); });
-  gui.Bind(kMainWindow, kGameListLabel, EventKind::LeftUp, [p](const plat::Event&) { RefreshGameWindows(*p); });
+  gui.Bind(kMainWindow, main_window::kGameWatchTimer, EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
+  gui.Bind(kMainWindow, main_window::kGameList, EventKind::SelChanged, [p](const plat::Event&) { BindSelectedGameWindow(*p); });
+  gui.Bind(kMainWindow, main_window::kGameListLabel, EventKind::MouseMove, [p](const plat::Event&) { HoverGameWindowLabel(*p); });
+  gui.Bind(kMainWindow, main_window::kGameListLabel, EventKind::LeftDown, [p](const plat::Event&) { PressGameWindowLabel(*p); });
+  gui.Bind(kMainWindow, main_window::kGameListLabel, EventKind::LeftUp, [p](const plat::Event&) { RefreshGameWindows(*p); });
 }

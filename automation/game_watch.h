@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "automation/game_client.h"
+#include "ui/templates.h"
 
 class Program;
 
@@ -35,9 +36,6 @@ void RefreshGameWindows(Program& prog);
 
 void BindGameWatch(Program& prog);
 
-inline constexpr const char* kGameList = "列表框_进程";
-inline constexpr const char* kChatList = "列表框_进程1";
-inline constexpr const char* kGameListLabel = "透明标签7";
 // The status line (透明标签_优化) while several games run, or none is bound yet, and while none runs.
 inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";
 inline constexpr const char* kStatusNoGame = "游戏未打开，请登陆游戏。";

@@ -4,6 +4,7 @@
 
 #include "frame/program.h"
 #include "platform/input.h"
+#include "ui/outfit_pages.h"
 #include "ui/templates.h"
 
 int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint32_t key,
@@ -75,7 +76,7 @@ int64_t HotkeyWindowProc(Program& prog, uint64_t window, uint32_t message, uint6
 void ClearControlHotkeys(Program& prog) {
   plat::Gui& gui = prog.gui;
   // The fashion field 编辑框_按键3 keeps its text; its hotkey goes with all the others.
-  for (const char* field : {"编辑框_按键7", "编辑框_按键8", "编辑框_按键1", "编辑框_按键2", "编辑框_按键5"})
+  for (const char* field : {main_window::kBossHotkey, autofire_page::kOnOffHotkey, unequip_group::kHotkey, shout_page::kOnOffHotkey, outfit_page::kOnOffHotkey})
     gui.SetText(kMainWindow, field, "");
   ReleaseAllHotkeys(prog);
 }

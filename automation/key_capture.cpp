@@ -7,17 +7,17 @@
 #include "ui/templates.h"
 
 const char* const kKeyCaptureFields[18] = {
-    "编辑框_喊话按键0", "编辑框_喊话按键1", "编辑框_喊话按键2", "编辑框_喊话按键3", "编辑框_喊话按键4",
-    "编辑框_喊话按键5", "编辑框_喊话按键6", "编辑框_喊话按键7", "编辑框_喊话按键8", "编辑框_喊话按键9",
-    "编辑框_连发按键",  "编辑框_连发按键1", "编辑框_连发按键2", "编辑框_换装键",    "编辑框_换装键1",
-    "编辑框_时装键",    "编辑框_时装键1",   "编辑框_按键7"};
+    shout_page::kKeyFields[9], shout_page::kKeyFields[0], shout_page::kKeyFields[1], shout_page::kKeyFields[2], shout_page::kKeyFields[3],
+    shout_page::kKeyFields[4], shout_page::kKeyFields[5], shout_page::kKeyFields[6], shout_page::kKeyFields[7], shout_page::kKeyFields[8],
+    autofire_page::kKeyField,  autofire_page::kKey1, autofire_page::kKey2, outfit_page::kKeyField,    outfit_page::kInventoryKey,
+    fashion_page::kKeyField,    fashion_page::kDressUpKey,   main_window::kBossHotkey};
 
 const HotkeyField kHotkeyFields[5] = {
-    {"编辑框_按键8", &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
-    {"编辑框_按键2", &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
-    {"编辑框_按键3", &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
-    {"编辑框_按键1", &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
-    {"编辑框_按键5", &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
+    {autofire_page::kOnOffHotkey, &KeptHotkeyIds::autofireHotkeyId, ToggleAutofire},
+    {shout_page::kOnOffHotkey, &KeptHotkeyIds::shoutHotkeyId, ToggleShout},
+    {fashion_page::kOnOffHotkey, &KeptHotkeyIds::fashionHotkeyId, ToggleFashionSwitching},
+    {unequip_group::kHotkey, &KeptHotkeyIds::unequipHotkeyId, ToggleUnequip},
+    {outfit_page::kOnOffHotkey, &KeptHotkeyIds::outfitHotkeyId, ToggleOutfitSwitching},
 };
 
 namespace {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/templates.h"
+
 class Program;
 struct KeptHotkeyIds;
 
@@ -27,4 +29,4 @@ void RegisterFieldHotkey(Program& prog, const HotkeyField& field);
 void BindKeyCaptureFields(Program& prog);
 
 // Where the focus goes after a capture, so that the next click starts a new one.
-inline constexpr const char* kCaptureFocusLabel = "透明标签_用户名";
+inline constexpr const char* kCaptureFocusLabel = main_window::kAccountLabel;

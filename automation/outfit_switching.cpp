@@ -13,17 +13,12 @@
 
 namespace {
 
-constexpr const char* kSwitchButton = "按钮_开启换装";
-constexpr const char* kUnequipButton = "按钮_脱装";
-constexpr const char* kUnequipIdle = "一键脱装";
-constexpr const char* kUnequipRunning = "停止脱装";
-constexpr const char* kInventoryKeyField = "编辑框_换装键1";
 constexpr int kSuitHotkeyRows = 10;
 
 std::string Text(Program& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
-int OutfitFrequency(Program& prog) { return FieldMillis(prog, "编辑框_换装频率"); }
-int UnequipFrequency(Program& prog) { return FieldMillis(prog, "编辑框_脱装频率"); }
-bool SmartMode(Program& prog) { return prog.gui.GetChecked(kMainWindow, "选择框_换装"); }
+int OutfitFrequency(Program& prog) { return FieldMillis(prog, outfit_page::kFrequency); }
+int UnequipFrequency(Program& prog) { return FieldMillis(prog, unequip_group::kFrequency); }
+bool SmartMode(Program& prog) { return prog.gui.GetChecked(kMainWindow, outfit_page::kSmartModeBox); }
 
 // The colour of a fresh snapshot at a slot's point.
 plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
@@ -31,7 +26,7 @@ plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
   return snapshot.At(p.x, p.y);
 }
 
-const RowSwitching kSuitSwitching = {kSwitchButton, kSuitList, "按钮_换装", 5, kSuitHotkeyRows,
+const RowSwitching kSuitSwitching = {outfit_page::kButton, outfit_page::kSuitList, outfit_page::kDoneButton, main_window::kOutfitMenuItem, kSuitHotkeyRows,
                                      [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.suitRowHotkeyIds; },
                                      RunSuit};
 
@@ -64,8 +59,8 @@ void RunSuit(Program& prog, int row) {
 
 void OpenInventory(GameRun& run) {
   Program& prog = run.prog();
-  if (!ItemWindowShown(run, InventoryMarker())) {
-    if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kInventoryKeyField, OutfitFrequency(prog)))
+  if (!ItemWindowShown(run, MarkerPicture())) {
+    if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, outfit_page::kInventoryKey, OutfitFrequency(prog)))
       ItemWindowClicks(run, 100);
   }
   run.L(game::kInventoryOpenedClick, 300);
@@ -76,7 +71,7 @@ void OpenInventory(GameRun& run) {
 }
 
 void CloseInventory(GameRun& run) {
-  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, kInventoryKeyField, 100)) ItemWindowClicks(run, 200);
+  if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, outfit_page::kInventoryKey, 100)) ItemWindowClicks(run, 200);
 }
 
 void ClickSuitItem(GameRun& run, int row, int column) {
@@ -84,7 +79,7 @@ void ClickSuitItem(GameRun& run, int row, int column) {
   if (!run.InFront()) return;
   run.ProcessMessages();
   int r = 0, k = 0;
-  if (!ParseSlotName(RowCell(prog, kSuitList, row, column), kSuitColumns, r, k)) return;
+  if (!ParseSlotName(RowCell(prog, outfit_page::kSuitList, row, column), kSuitColumns, r, k)) return;
   const SlotPos p = SlotPoint(r, k);
   const int code = SlotCode(r, k);
   run.R(p.x, p.y);
@@ -123,13 +118,13 @@ plat::Colour SlotCurrentColour(GameRun& run, int code) {
 
 void ToggleUnequip(Program& prog) {
   plat::Gui& gui = prog.gui;
-  if (Text(prog, kUnequipButton) != kUnequipIdle) {
+  if (Text(prog, unequip_group::kButton) != unequip_group::kIdleCaption) {
     // Pressed again while a sequence runs: its remaining clicks stop.
-    gui.SetText(kMainWindow, kUnequipButton, kUnequipIdle);
+    gui.SetText(kMainWindow, unequip_group::kButton, unequip_group::kIdleCaption);
     return;
   }
   if (!BoundGameValid(prog)) return;
-  gui.SetText(kMainWindow, kUnequipButton, kUnequipRunning);
+  gui.SetText(kMainWindow, unequip_group::kButton, unequip_group::kRunningCaption);
   if (GameInFront(prog)) {
     GameRun run(prog);
     OpenInventory(run);
@@ -138,15 +133,15 @@ void ToggleUnequip(Program& prog) {
     run.Wait(UnequipFrequency(prog));
     CloseInventory(run);
   }
-  gui.SetText(kMainWindow, kUnequipButton, kUnequipIdle);
+  gui.SetText(kMainWindow, unequip_group::kButton, unequip_group::kIdleCaption);
 }
 
 void RunUnequipClicks(GameRun& run) {
   Program& prog = run.prog();
   if (!run.InFront()) return;
   for (const UnequipSlot& s : kUnequipSlots) {
-    if (!prog.gui.GetChecked(kMainWindow, "选择框_脱装" + std::to_string(s.box))) continue;
-    if (Text(prog, kUnequipButton) != kUnequipRunning) continue;
+    if (!prog.gui.GetChecked(kMainWindow, unequip_group::Box(s.box))) continue;
+    if (Text(prog, unequip_group::kButton) != unequip_group::kRunningCaption) continue;
     run.R(s.x, s.y);
     run.ProcessMessages();
     if (s.clicks == 2) run.R(s.x, s.y);
@@ -156,7 +151,7 @@ void RunUnequipClicks(GameRun& run) {
 
 void BindOutfitSwitching(Program& prog) {
   Program* p = &prog;
-  prog.gui.Bind(kMainWindow, kSwitchButton, plat::EventKind::Click,
+  prog.gui.Bind(kMainWindow, outfit_page::kButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleOutfitSwitching(*p); });
-  prog.gui.Bind(kMainWindow, kUnequipButton, plat::EventKind::Click, [p](const plat::Event&) { ToggleUnequip(*p); });
+  prog.gui.Bind(kMainWindow, unequip_group::kButton, plat::EventKind::Click, [p](const plat::Event&) { ToggleUnequip(*p); });
 }

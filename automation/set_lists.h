@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/outfit_pages.h"
+
 class Program;
 
-inline constexpr const char* kSuitList = "超级列表框_换装";
-inline constexpr const char* kFashionList = "超级列表框_时装";
 inline constexpr int kSuitCells = 15;     // name, hotkey, note, items 1-12
 inline constexpr int kFashionCells = 12;  // name, hotkey, note, slots 1-9
 inline constexpr int kFirstItemCell = 3;

@@ -13,36 +13,32 @@ namespace {
 
 void SetShoutControlsEnabled(Program& prog, bool on) {
   plat::Gui& gui = prog.gui;
-  gui.SetEnabled(kMainWindow, "编辑框_喊话1", on);
-  gui.SetEnabled(kMainWindow, "调节器_喊话1", on);
-  gui.SetEnabled(kMainWindow, "单选框_喊话1", on);
-  gui.SetEnabled(kMainWindow, "单选框_喊话2", on);
+  gui.SetEnabled(kMainWindow, shout_page::kInterval, on);
+  gui.SetEnabled(kMainWindow, shout_page::kIntervalSpin, on);
+  gui.SetEnabled(kMainWindow, shout_page::kModeRepeat, on);
+  gui.SetEnabled(kMainWindow, shout_page::kModeKeys, on);
   for (int i = 0; i < 10; ++i) gui.SetEnabled(kMainWindow, ShoutKeyField(i), on);
 }
 
 // The interval field in whole milliseconds (fractions of a second allowed).
 int32_t ShoutIntervalMs(Program& prog) {
-  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, "编辑框_喊话1")) * 1000);
+  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, shout_page::kInterval)) * 1000);
 }
 
 }  // namespace
 
-std::string ShoutKeyField(int position) { return "编辑框_喊话按键" + std::to_string((position + 1) % 10); }
-
 void ToggleShout(Program& prog) {
   plat::Gui& gui = prog.gui;
-  if (gui.GetText(kMainWindow, "按钮_喊话1") == kShoutStartCaption) {
-    gui.SetChecked(kMainWindow, "选择框4", true);
-    gui.SetText(kMainWindow, "透明标签_主4", "开启");
-    gui.SetTextColour(kMainWindow, "透明标签_主4", 0);
-    gui.SetText(kMainWindow, "按钮_喊话1", kShoutStopCaption);
+  if (gui.GetText(kMainWindow, shout_page::kButton) == shout_page::kStartCaption) {
+    ShowSwitchState(prog, main_window::kShoutMenuItem, true);
+    gui.SetText(kMainWindow, shout_page::kButton, shout_page::kStopCaption);
     SetShoutControlsEnabled(prog, false);
     gui.ProcessMessages();
-    if (gui.GetChecked(kMainWindow, "单选框_喊话1")) {
+    if (gui.GetChecked(kMainWindow, shout_page::kModeRepeat)) {
       const int32_t ms = ShoutIntervalMs(prog);
-      gui.SetTimerInterval(kMainWindow, "时钟_喊话1", ms > 0 ? ms : 0);
+      gui.SetTimerInterval(kMainWindow, shout_page::kTimer, ms > 0 ? ms : 0);
     }
-    if (gui.GetChecked(kMainWindow, "单选框_喊话2")) {
+    if (gui.GetChecked(kMainWindow, shout_page::kModeKeys)) {
       prog.shout.shoutLoopRunning = true;
       // A restart while the loop of an earlier start is still on the stack (stopped
       // during its pass) lets that loop go on rather than nesting a second one.
@@ -51,11 +47,9 @@ void ToggleShout(Program& prog) {
     gui.ProcessMessages();
   } else {
     prog.shout.shoutLoopRunning = false;
-    gui.SetTimerInterval(kMainWindow, "时钟_喊话1", 0);
-    gui.SetText(kMainWindow, "按钮_喊话1", kShoutStartCaption);
-    gui.SetText(kMainWindow, "透明标签_主4", "关闭");
-    gui.SetTextColour(kMainWindow, "透明标签_主4", kGreyColour);
-    gui.SetChecked(kMainWindow, "选择框4", false);
+    gui.SetTimerInterval(kMainWindow, shout_page::kTimer, 0);
+    gui.SetText(kMainWindow, shout_page::kButton, shout_page::kStartCaption);
+    ShowSwitchState(prog, main_window::kShoutMenuItem, false);
     SetShoutControlsEnabled(prog, true);
   }
 }
@@ -73,19 +67,19 @@ std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount
 
 void StepShoutInterval(Program& prog, int step) {
   plat::Gui& gui = prog.gui;
-  const int32_t v = IntegerOfText(gui.GetText(kMainWindow, "编辑框_喊话1"));
+  const int32_t v = IntegerOfText(gui.GetText(kMainWindow, shout_page::kInterval));
   if (step == 1 && v < INT32_MAX)
-    gui.SetText(kMainWindow, "编辑框_喊话1", std::to_string(v + 1));
+    gui.SetText(kMainWindow, shout_page::kInterval, std::to_string(v + 1));
   else if (step == -1 && v > 0)
-    gui.SetText(kMainWindow, "编辑框_喊话1", std::to_string(v - 1));
+    gui.SetText(kMainWindow, shout_page::kInterval, std::to_string(v - 1));
 }
 
 void BindShout(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
-  gui.Bind(kMainWindow, "按钮_喊话1", EventKind::Click, [p](const plat::Event&) { ToggleShout(*p); });
-  gui.Bind(kMainWindow, "时钟_喊话1", EventKind::Timer, [p](const plat::Event&) { ShoutTick(*p); });
+  gui.Bind(kMainWindow, shout_page::kButton, EventKind::Click, [p](const plat::Event&) { ToggleShout(*p); });
+  gui.Bind(kMainWindow, shout_page::kTimer, EventKind::Timer, [p](const plat::Event&) { ShoutTick(*p); });
   // One step per report, however fast the arrow repeats.
-  gui.Bind(kMainWindow, "调节器_喊话1", EventKind::Changed,
+  gui.Bind(kMainWindow, shout_page::kIntervalSpin, EventKind::Changed,
            [p](const plat::Event& e) { StepShoutInterval(*p, e.op > 0 ? 1 : e.op < 0 ? -1 : 0); });
 }

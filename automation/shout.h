@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/page_shout.h"
+
 class Program;
 struct BoundGame;
 
@@ -14,8 +16,6 @@ struct ShoutState {
   bool shoutLoopOnStack = false;  // a RunShoutLoop call has not returned yet
 };
 
-inline constexpr const char* kShoutStartCaption = "开始喊话";
-inline constexpr const char* kShoutStopCaption = "停止喊话";
 // The game's command that repeats the last chat line (its first character is a space).
 inline constexpr const char* kRepeatLastLine = " /re";
 
@@ -29,8 +29,5 @@ bool TypeTextToWindow(Program& prog, const BoundGame& game, const std::string& t
 // The character codes TypeTextToWindow sends, in order.
 std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount);
 void StepShoutInterval(Program& prog, int step);
-
-// The loop-mode key fields in the order they are pressed: 1 … 9, then 0.
-std::string ShoutKeyField(int position);
 
 void BindShout(Program& prog);

@@ -19,7 +19,7 @@ constexpr int32_t kLoopPollMs = 100;
 bool SendChar(Program& prog, const BoundGame& game, uint8_t ch) { return SendCharToGame(prog, game, ch, kCharTimeoutMs); }
 
 int32_t IntervalMs(Program& prog) {
-  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, "编辑框_喊话1")) * 1000);
+  return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, shout_page::kInterval)) * 1000);
 }
 
 }  // namespace

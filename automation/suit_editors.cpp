@@ -22,17 +22,16 @@ struct Editor {
   const char* hotkey;
   const char* note;
   const char* windowKey;
-  const char* slotBox;  // followed by 1..items
+  std::string (*slotBox)(int n);  // n = 1..items
   const char* helpLabel;
   void (*listChanged)(Program&);
 };
 
-const Editor kSuit = {kSuitList,        12,           "外形框_换装",    "编辑框_换装名",
-                      "编辑框_换装键",  "编辑框_换装备注", "编辑框_换装键1", "组合框_换装",
-                      "透明标签_换装说明", SuitListChanged};
-const Editor kFashion = {kFashionList,      9,            "外形框_时装",    "编辑框_时装名",
-                         "编辑框_时装键",   "编辑框_时装备注", "编辑框_时装键1", "组合框_时装",
-                         "透明标签_时装说明", FashionListChanged};
+const Editor kSuit = {outfit_page::kSuitList,      outfit_page::kSlotBoxes,     outfit_page::kEditor, outfit_page::kNameField, outfit_page::kKeyField,
+                      outfit_page::kNoteField, outfit_page::kInventoryKey, outfit_page::SlotBox, outfit_page::kHelpLabel, SuitListChanged};
+const Editor kFashion = {fashion_page::kFashionList,      fashion_page::kSlotBoxes, fashion_page::kEditor, fashion_page::kNameField,
+                         fashion_page::kKeyField,  fashion_page::kNoteField, fashion_page::kDressUpKey, fashion_page::SlotBox,
+                         fashion_page::kHelpLabel, FashionListChanged};
 
 constexpr const char* kWarning = "警告！";
 // Cells are stored joined by "|": a cell holding one would split into two.
@@ -42,7 +41,7 @@ std::string Text(Program& prog, const std::string& ctl) { return prog.gui.GetTex
 void SetText(Program& prog, const std::string& ctl, const std::string& text) {
   prog.gui.SetText(kMainWindow, ctl, text);
 }
-std::string SlotBox(const Editor& e, int n) { return e.slotBox + std::to_string(n); }
+std::string SlotBox(const Editor& e, int n) { return e.slotBox(n); }
 
 void ShowEditor(Program& prog, const Editor& e) { prog.gui.SetVisible(kMainWindow, e.panel, true); }
 
@@ -124,17 +123,17 @@ void ShowSuitEditor(Program& prog) { ShowEditor(prog, kSuit); }
 void AddSuitRow(Program& prog) { AddRow(prog, kSuit); }
 void CancelSuitEditor(Program& prog) { CancelEditor(prog, kSuit); }
 void CopySuitRowToEditor(Program& prog) { CopyRowToEditor(prog, kSuit, SuitHelpText()); }
-void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, "换装菜单", false); }
+void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kSuitMenu, false); }
 
 void DeleteSuitRow(Program& prog) {
-  const int r = prog.gui.GetListSel(kMainWindow, kSuitList);
+  const int r = prog.gui.GetListSel(kMainWindow, outfit_page::kSuitList);
   if (r < 0) return;
-  prog.gui.ListRemove(kMainWindow, kSuitList, r);
+  prog.gui.ListRemove(kMainWindow, outfit_page::kSuitList, r);
   SuitListChanged(prog);
 }
 
 void DeleteAllSuitRows(Program& prog) {
-  prog.gui.ListClear(kMainWindow, kSuitList);
+  prog.gui.ListClear(kMainWindow, outfit_page::kSuitList);
   SuitListChanged(prog);
 }
 
@@ -142,10 +141,10 @@ void ShowFashionEditor(Program& prog) { ShowEditor(prog, kFashion); }
 void AddFashionSetRow(Program& prog) { AddRow(prog, kFashion); }
 void CancelFashionEditor(Program& prog) { CancelEditor(prog, kFashion); }
 void CopyFashionRowToEditor(Program& prog) { CopyRowToEditor(prog, kFashion, FashionHelpText()); }
-void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, "时装菜单", false); }
+void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kFashionMenu, false); }
 
 void ClearFashionRows(Program& prog) {
-  prog.gui.ListClear(kMainWindow, kFashionList);
+  prog.gui.ListClear(kMainWindow, fashion_page::kFashionList);
   FashionListChanged(prog);
 }
 
@@ -155,21 +154,21 @@ void BindSuitEditors(Program& prog) {
   auto on = [&](const char* ctl, EventKind kind, void (*fn)(Program&)) {
     gui.Bind(kMainWindow, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
   };
-  on("按钮_换装1", EventKind::Click, ShowSuitEditor);
-  on("按钮_换装", EventKind::Click, AddSuitRow);
-  on("按钮_换装2", EventKind::Click, CancelSuitEditor);
-  on(kSuitList, EventKind::Click, CopySuitRowToEditor);
-  on(kSuitList, EventKind::RightUp, ShowSuitListMenu);
-  gui.Bind(kMainWindow, "换装菜单", EventKind::MenuItem, [p](const plat::Event& e) {
+  on(outfit_page::kAddButton, EventKind::Click, ShowSuitEditor);
+  on(outfit_page::kDoneButton, EventKind::Click, AddSuitRow);
+  on(outfit_page::kCancelButton, EventKind::Click, CancelSuitEditor);
+  on(outfit_page::kSuitList, EventKind::Click, CopySuitRowToEditor);
+  on(outfit_page::kSuitList, EventKind::RightUp, ShowSuitListMenu);
+  gui.Bind(kMainWindow, main_window::kSuitMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     if (e.op == 1) DeleteSuitRow(*p);
     if (e.op == 2) DeleteAllSuitRows(*p);
   });
-  on("按钮_时装3", EventKind::Click, ShowFashionEditor);
-  on("按钮_时装1", EventKind::Click, AddFashionSetRow);
-  on("按钮_时装2", EventKind::Click, CancelFashionEditor);
-  on(kFashionList, EventKind::Click, CopyFashionRowToEditor);
-  on(kFashionList, EventKind::RightUp, ShowFashionListMenu);
-  gui.Bind(kMainWindow, "时装菜单", EventKind::MenuItem, [p](const plat::Event& e) {
+  on(fashion_page::kAddButton, EventKind::Click, ShowFashionEditor);
+  on(fashion_page::kDoneButton, EventKind::Click, AddFashionSetRow);
+  on(fashion_page::kCancelButton, EventKind::Click, CancelFashionEditor);
+  on(fashion_page::kFashionList, EventKind::Click, CopyFashionRowToEditor);
+  on(fashion_page::kFashionList, EventKind::RightUp, ShowFashionListMenu);
+  gui.Bind(kMainWindow, main_window::kFashionMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     if (e.op == 1) ClearFashionRows(*p);
   });
 }

@@ -21,7 +21,7 @@ void BindAllHandlers(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "", plat::EventKind::Created, [p](const plat::Event&) { StartupSequence(*p); });
-  gui.Bind(kMainWindow, "时钟_新优化", plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
+  gui.Bind(kMainWindow, main_window::kMemoryTrimTimer, plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
   BindGameWatch(prog);

@@ -13,4 +13,3 @@ void ShowComingSoon(Program& prog);
 void MinimizeToTray(Program& prog);
 void BindMainWindow(Program& prog);
 
-std::string MenuItemBox(int item);  // "图片框N"

@@ -34,9 +34,9 @@ void StartupSequence(Program& prog) {
   gui.SetPicture(kMainWindow, "", pic::kBackground);
   gui.SetWindowShape(kMainWindow, pic::kBackground, kShapeKey);
   gui.TrayAdd(kMainWindow, pic::kTrayIcon, "ZelqaDNFRavik");
-  gui.SetPicture(kMainWindow, "图片框_优化", pic::kSpeedOff);
-  gui.SetPicture(kMainWindow, "图片框1", pic::kMenuSelected);
-  gui.SetText(kMainWindow, "透明标签_优化", kStatusDetecting);
+  gui.SetPicture(kMainWindow, main_window::kSpeedModePicture, pic::kSpeedOff);
+  gui.SetPicture(kMainWindow, main_window::MenuItemBox(main_window::kHomeMenuItem), pic::kMenuSelected);
+  gui.SetText(kMainWindow, main_window::kStatusLine, kStatusDetecting);
   // Loaded hidden before anything lets the user start a sequence that shows it.
   gui.LoadWindow(kProgressPopup, "", false);
   gui.ProcessMessages();
@@ -52,10 +52,10 @@ void StartupSequence(Program& prog) {
     LoginWithStoredAccount(prog, name, pass);
     PumpingWait(prog, 50);
   }
-  gui.SetText(kMainWindow, "编辑框_路径1", ReadSetting(prog, "add1"));
-  gui.SetText(kMainWindow, "编辑框_路径2", ReadSetting(prog, "add2"));
+  gui.SetText(kMainWindow, main_window::kMainClientPath, ReadSetting(prog, "add1"));
+  gui.SetText(kMainWindow, main_window::kTestClientPath, ReadSetting(prog, "add2"));
   OfferDesktopShortcut(prog);
   gui.ProcessMessages();
-  gui.SetTimerInterval(kMainWindow, "时钟_角色", 1000);
-  gui.SetTimerInterval(kMainWindow, "时钟_新优化", 60000);
+  gui.SetTimerInterval(kMainWindow, main_window::kGameWatchTimer, 1000);
+  gui.SetTimerInterval(kMainWindow, main_window::kMemoryTrimTimer, 60000);
 }

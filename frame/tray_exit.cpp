@@ -12,7 +12,6 @@
 using plat::EventKind;
 
 namespace {
-constexpr const char* kTrayMenu = "托盘菜单";
 constexpr const char* kOpen = "打开主界面";
 constexpr const char* kHide = "隐藏主界面";
 }  // namespace
@@ -30,18 +29,18 @@ void HandleTrayIcon(Program& prog, int op) {
       gui.SetTopmost(kMainWindow, false);
     }
   } else if (op == 3) {
-    gui.SetMenuCaption(kMainWindow, kTrayMenu, 1, kOpen);
-    gui.PopupMenu(kMainWindow, kTrayMenu, true);
+    gui.SetMenuCaption(kMainWindow, main_window::kTrayMenu, 1, kOpen);
+    gui.PopupMenu(kMainWindow, main_window::kTrayMenu, true);
   }
 }
 
 void ShowTrayMenu(Program& prog) {
-  prog.gui.SetMenuCaption(kMainWindow, kTrayMenu, 1, kHide);
-  prog.gui.PopupMenu(kMainWindow, kTrayMenu, false);
+  prog.gui.SetMenuCaption(kMainWindow, main_window::kTrayMenu, 1, kHide);
+  prog.gui.PopupMenu(kMainWindow, main_window::kTrayMenu, false);
 }
 
 void ShowOrHideMainWindow(Program& prog) {
-  std::string caption = prog.gui.GetMenuCaption(kMainWindow, kTrayMenu, 1);
+  std::string caption = prog.gui.GetMenuCaption(kMainWindow, main_window::kTrayMenu, 1);
   if (caption == kOpen)
     prog.gui.SetVisible(kMainWindow, "", true);
   else if (caption == kHide)
@@ -63,22 +62,22 @@ void ExitConfirmInit(Program& prog) {
   if (prog.sys.ReadWholeFile(prog.sys.ProgramFolder() + "\\bin\\Zelqaqx.ico", ico))
     gui.SetWindowIconBytes(kExitConfirmWindow, ico);
   std::string set1 = ReadSetting(prog, "set1");
-  if (set1 == "0") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", true);
-  if (set1 == "1") gui.SetChecked(kExitConfirmWindow, "选择框_关闭", false);
+  if (set1 == "0") gui.SetChecked(kExitConfirmWindow, exit_window::kDontAskBox, true);
+  if (set1 == "1") gui.SetChecked(kExitConfirmWindow, exit_window::kDontAskBox, false);
   std::string set2 = ReadSetting(prog, "set2");
-  if (set2 == "0") gui.SetChecked(kExitConfirmWindow, "单选框_关闭1", true);
-  if (set2 == "1") gui.SetChecked(kExitConfirmWindow, "单选框_关闭2", true);
+  if (set2 == "0") gui.SetChecked(kExitConfirmWindow, exit_window::kHideChoice, true);
+  if (set2 == "1") gui.SetChecked(kExitConfirmWindow, exit_window::kQuitChoice, true);
 }
 
 void ApplyExitChoice(Program& prog) {
   plat::Gui& gui = prog.gui;
-  WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, "选择框_关闭") ? "0" : "1");
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭1")) {
+  WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, exit_window::kDontAskBox) ? "0" : "1");
+  if (gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice)) {
     WriteSetting(prog, "set2", "0");
     gui.SetVisible(kMainWindow, "", false);
     gui.CloseWindow(kExitConfirmWindow);
   }
-  if (gui.GetChecked(kExitConfirmWindow, "单选框_关闭2")) {
+  if (gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice)) {
     WriteSetting(prog, "set2", "1");
     ExitProgram(prog);
   }
@@ -87,11 +86,11 @@ void ApplyExitChoice(Program& prog) {
 void CancelExitDialog(Program& prog) { prog.gui.CloseWindow(kExitConfirmWindow); }
 
 void ShortcutPromptInit(Program& prog) {
-  prog.gui.SetChecked(kShortcutPromptWindow, "选择框_添加快捷方式", ReadSetting(prog, "set3") == "0");
+  prog.gui.SetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox, ReadSetting(prog, "set3") == "0");
 }
 
 void SaveShortcutPromptChoice(Program& prog) {
-  WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, "选择框_添加快捷方式") ? "0" : "1");
+  WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox) ? "0" : "1");
 }
 
 void FirstRunShortcut(Program& prog) {
@@ -111,7 +110,7 @@ void BindTrayAndDialogs(Program& prog) {
     gui.Bind(win, ctl, kind, [fn, pp](const plat::Event&) { fn(*pp); });
   };
   gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });
-  gui.Bind(kMainWindow, kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
+  gui.Bind(kMainWindow, main_window::kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
     switch (e.op) {
       case 1: ShowOrHideMainWindow(*p); break;
       case 4: ClearControlHotkeys(*p); break;
@@ -119,13 +118,13 @@ void BindTrayAndDialogs(Program& prog) {
       default: break;  // the other items come with their features
     }
   });
-  on(kMainWindow, "配置", EventKind::Click, ShowTrayMenu, p);
-  on(kMainWindow, "关闭", EventKind::Click, RequestExit, p);
+  on(kMainWindow, main_window::kConfigButton, EventKind::Click, ShowTrayMenu, p);
+  on(kMainWindow, main_window::kCloseButton, EventKind::Click, RequestExit, p);
   on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);
-  on(kExitConfirmWindow, "按钮1", EventKind::Click, ApplyExitChoice, p);
-  on(kExitConfirmWindow, "按钮2", EventKind::Click, CancelExitDialog, p);
+  on(kExitConfirmWindow, exit_window::kOk, EventKind::Click, ApplyExitChoice, p);
+  on(kExitConfirmWindow, exit_window::kCancel, EventKind::Click, CancelExitDialog, p);
   on(kShortcutPromptWindow, "", EventKind::Created, ShortcutPromptInit, p);
-  on(kShortcutPromptWindow, "选择框_添加快捷方式", EventKind::Click, SaveShortcutPromptChoice, p);
-  on(kShortcutPromptWindow, "按钮1", EventKind::Click, FirstRunShortcut, p);
-  on(kShortcutPromptWindow, "按钮2", EventKind::Click, DeclineShortcutPrompt, p);
+  on(kShortcutPromptWindow, shortcut_window::kDontAskBox, EventKind::Click, SaveShortcutPromptChoice, p);
+  on(kShortcutPromptWindow, shortcut_window::kOk, EventKind::Click, FirstRunShortcut, p);
+  on(kShortcutPromptWindow, shortcut_window::kCancel, EventKind::Click, DeclineShortcutPrompt, p);
 }

@@ -20,6 +20,8 @@ inline constexpr const char* kFieldCaptions = "透明标签2";
 inline constexpr const char* kOptionsCaption = "透明标签1";
 inline constexpr const char* kSeparator = "图片框2";
 inline constexpr int kDomainHints = 7;
+inline constexpr const char* kNames[] = {kShape,    kAccountBox, kPassword, kRemember,      kAutoLogin,     kSubmit,
+                                         kCancel,   kRegister,   kFieldCaptions, kOptionsCaption, kSeparator};
 }  // namespace login_window
 
 // The account box starts with the at-sign and the default mail domain.

@@ -1067,9 +1067,9 @@ def tray_icon():
 
 # ---------------------------------------------------------------- markers
 
-# The suit and fashion actions look for these in a snapshot of the game to tell whether its
-# inventory or its dress-up window is open. Only a marker's first column is searched, with
-# exact colours: that edge is a gradient of 22 different colours, none shared by the two.
+# The suit and fashion actions look for this in a snapshot of the game to tell whether its
+# inventory or its dress-up window is open. Only the marker's first column is searched, with
+# exact colours: that edge is a gradient of 22 different colours.
 MARKER_W, MARKER_H = 27, 22
 
 
@@ -1095,7 +1095,7 @@ def marker_dot(cv, x, y, c):
         cv.put(x, y, c)
 
 
-def marker_inventory():
+def marker_picture():
     cv = marker_frame((236, 196, 120), (60, 42, 24), (112, 82, 48), (64, 44, 26))
     gold, shade, strap, shine = (250, 214, 120), (170, 128, 64), (96, 64, 32), (255, 244, 200)
     # A bag: rounded body, a flap seam and a handle.
@@ -1115,31 +1115,10 @@ def marker_inventory():
     return cv
 
 
-def marker_dressup():
-    cv = marker_frame((210, 150, 250), (40, 24, 70), (92, 56, 140), (44, 26, 80))
-    silk, fold, hook = (240, 200, 255), (186, 130, 226), (255, 236, 150)
-    # A shirt on a hanger.
-    for y in range(3, 6):
-        marker_dot(cv, 13, y, hook)
-    marker_dot(cv, 14, 3, hook)
-    for i in range(6):
-        marker_dot(cv, 13 - i, 6 + i // 2, hook)
-        marker_dot(cv, 13 + i, 6 + i // 2, hook)
-    for y in range(9, 19):
-        half = 3 if y > 11 else 7 - (y - 9)
-        for x in range(13 - half - 2, 13 + half + 3):
-            marker_dot(cv, x, y, fold if x == 13 or (y == 9 and abs(x - 13) < 2) else silk)
-    return cv
-
-
-def check_markers(markers):
-    edges = []
-    for cv in markers:
-        px = cv.pixels8()
-        edge = [px[y * cv.w][:3] for y in range(cv.h)]
-        assert len(set(edge)) == cv.h, 'a marker edge repeats a colour'
-        edges.append(set(edge))
-    assert not edges[0] & edges[1], 'the two markers share an edge colour'
+def check_marker(cv):
+    px = cv.pixels8()
+    edge = [px[y * cv.w][:3] for y in range(cv.h)]
+    assert len(set(edge)) == cv.h, 'the marker edge repeats a colour'
 
 
 # ---------------------------------------------------------------- all of it
@@ -1167,10 +1146,9 @@ def build():
         out['btn_save%s.bmp' % suffix] = bmp_bytes(big_button(bg, 38, 438, 154, 42, 'save', state))
         out['btn_launch%s.bmp' % suffix] = bmp_bytes(big_button(bg, 612, 447, 157, 45, 'launch', state))
     out['app.ico'] = ico_bytes([emblem_image(s) for s in (16, 32, 48)])
-    markers = {'marker_inventory.bmp': marker_inventory(), 'marker_dressup.bmp': marker_dressup()}
-    check_markers(list(markers.values()))
-    for name, cv in markers.items():
-        out[name] = bmp_bytes(cv)
+    marker = marker_picture()
+    check_marker(marker)
+    out['marker.bmp'] = bmp_bytes(marker)
     return out
 
 

@@ -1,8 +1,9 @@
 #include "ui/scheme_name_window.h"
 
-#include "ui/page_controls.h"
+#include "ui/control_builders.h"
 
 using namespace scheme_name_window;
+using namespace ui;
 using plat::Kind;
 
 plat::WindowDef SchemeNameWindowTemplate() {
@@ -16,12 +17,9 @@ plat::WindowDef SchemeNameWindowTemplate() {
   w.h = 160;
   w.border = plat::Border::Fixed;
   auto& c = w.controls;
-  plat::ControlDef prompt = pagectl::Make(Kind::Label, kPrompt, "", -1, 14, 12, 384, 40, kPromptText);
-  prompt.colour = kLabelColour;
-  prompt.flags |= plat::kMultiline;
-  c.push_back(prompt);
-  c.push_back(pagectl::Make(Kind::Edit, kName, "", -1, 14, 56, 384, 22));
-  c.push_back(pagectl::Make(Kind::Button, kOk, "", -1, 232, 90, 76, 26, "确定"));
-  c.push_back(pagectl::Make(Kind::Button, kCancel, "", -1, 322, 90, 76, 26, "取消"));
+  c.push_back(WithFlags(Label(kPrompt, "", 14, 12, 384, 40, kPromptText), plat::kMultiline));
+  c.push_back(Ctl(Kind::Edit, kName, "", 14, 56, 384, 22));
+  c.push_back(Ctl(Kind::Button, kOk, "", 232, 90, 76, 26, "确定"));
+  c.push_back(Ctl(Kind::Button, kCancel, "", 322, 90, 76, 26, "取消"));
   return w;
 }

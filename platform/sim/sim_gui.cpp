@@ -15,6 +15,17 @@ bool Gui::HasHandler(const std::string& win, const std::string& ctl, EventKind k
   return handlers_.count({win, ctl, static_cast<int>(kind)}) != 0;
 }
 
+std::vector<std::pair<std::string, std::string>> Gui::BoundNames() const {
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto& [key, handler] : handlers_) names.emplace_back(std::get<0>(key), std::get<1>(key));
+  return names;
+}
+
+const plat::WindowDef* Gui::Template(const std::string& win) const {
+  auto t = templates_.find(win);
+  return t == templates_.end() ? nullptr : &t->second;
+}
+
 Window* Gui::Find(const std::string& win) {
   auto it = windows_.find(win);
   return it == windows_.end() ? nullptr : &it->second;

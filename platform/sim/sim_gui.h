@@ -112,6 +112,10 @@ class Gui : public plat::Gui {
   // Handles what is pending at the current virtual time.
   void Flush();
   bool HasHandler(const std::string& win, const std::string& ctl, plat::EventKind kind) const;
+  // Every (window, control) some handler is bound to; control "" is the window itself.
+  std::vector<std::pair<std::string, std::string>> BoundNames() const;
+  // The registered template of a window; nullptr when there is none.
+  const plat::WindowDef* Template(const std::string& win) const;
   Window& W(const std::string& win);
   Control& C(const std::string& win, const std::string& ctl);
   // The loaded window with this handle, "" when none.

@@ -31,8 +31,8 @@ class GameWatchTest : public InputProgramTest {
   using InputProgramTest::world;
   using InputProgramTest::Capture;
   void Pick(int row) {
-    gui.C(kMainWindow, kGameList).sel = row;
-    gui.Fire({EventKind::SelChanged, kMainWindow, kGameList, 0, 0, 0, 0});
+    gui.C(kMainWindow, main_window::kGameList).sel = row;
+    gui.Fire({EventKind::SelChanged, kMainWindow, main_window::kGameList, 0, 0, 0, 0});
   }
   void TestBody() override {}
 };
@@ -144,7 +144,7 @@ TEST(GameWatchTable, Scenarios) {
       {"a refresh click fills the list and binds nothing, nor does the watch after it",
        [](T& t, G& g) {
          g.push_back(StartSimGame(t.world));
-         t.gui.Fire({EventKind::LeftUp, kMainWindow, kGameListLabel, 1, 1, 0, 0});
+         t.gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kGameListLabel, 1, 1, 0, 0});
          t.world.RunForMs(3000);
        },
        {0}, {0}, -1, -2, kStatusDetecting, {}},
@@ -160,8 +160,8 @@ TEST(GameWatchTable, Scenarios) {
     std::vector<std::string> rows, chatRows;
     for (int i : s.rows) rows.push_back(std::to_string(games[i].pid));
     for (int i : s.chatRows) chatRows.push_back(std::to_string(games[i].pid));
-    EXPECT_EQ(gui.C(kMainWindow, kGameList).items, rows);
-    EXPECT_EQ(gui.C(kMainWindow, kChatList).items, chatRows);
+    EXPECT_EQ(gui.C(kMainWindow, main_window::kGameList).items, rows);
+    EXPECT_EQ(gui.C(kMainWindow, main_window::kChatList).items, chatRows);
     if (s.bound < 0) {
       EXPECT_EQ(t.prog.game.bound.pid, 0u);
       EXPECT_EQ(t.prog.game.bound.window, 0u);
@@ -183,25 +183,25 @@ class GameWatchLabelTest : public InputProgramTest {};
 
 TEST_F(GameWatchLabelTest, HoverPressAndRelease) {
   SimGame g = StartSimGame(world);
-  gui.Fire({EventKind::MouseMove, kMainWindow, kGameListLabel, 3, 3, 0, 0});
-  EXPECT_EQ(gui.GetTextColour(kMainWindow, kGameListLabel), 0xFFu);
-  EXPECT_EQ(Main(kGameListLabel), "刷 新   窗 口：");
-  gui.Fire({EventKind::LeftDown, kMainWindow, kGameListLabel, 3, 3, 0, 0});
-  EXPECT_EQ(gui.GetTextColour(kMainWindow, kGameListLabel), 0x8E8480u);
-  gui.Fire({EventKind::MouseMove, kMainWindow, kGameListLabel, 3, 3, 0, 0});
-  EXPECT_EQ(gui.GetTextColour(kMainWindow, kGameListLabel), 0xFFu);
+  gui.Fire({EventKind::MouseMove, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
+  EXPECT_EQ(gui.GetTextColour(kMainWindow, main_window::kGameListLabel), 0xFFu);
+  EXPECT_EQ(Main(main_window::kGameListLabel), "刷 新   窗 口：");
+  gui.Fire({EventKind::LeftDown, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
+  EXPECT_EQ(gui.GetTextColour(kMainWindow, main_window::kGameListLabel), 0x8E8480u);
+  gui.Fire({EventKind::MouseMove, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
+  EXPECT_EQ(gui.GetTextColour(kMainWindow, main_window::kGameListLabel), 0xFFu);
   gui.SetText(kMainWindow, "透明标签_优化", "x");
-  gui.Fire({EventKind::LeftUp, kMainWindow, kGameListLabel, 3, 3, 0, 0});
-  EXPECT_EQ(gui.GetTextColour(kMainWindow, kGameListLabel), 0x724B41u);
-  EXPECT_EQ(Main(kGameListLabel), "游 戏   窗 口：");
+  gui.Fire({EventKind::LeftUp, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
+  EXPECT_EQ(gui.GetTextColour(kMainWindow, main_window::kGameListLabel), 0x724B41u);
+  EXPECT_EQ(Main(main_window::kGameListLabel), "游 戏   窗 口：");
   EXPECT_EQ(Main("透明标签_优化"), kStatusDetecting);
-  EXPECT_EQ(gui.C(kMainWindow, kGameList).items, (std::vector<std::string>{std::to_string(g.pid)}));
+  EXPECT_EQ(gui.C(kMainWindow, main_window::kGameList).items, (std::vector<std::string>{std::to_string(g.pid)}));
   EXPECT_EQ(prog.game.bound.pid, 0u);
   // The main window's own mouse move puts the label back.
-  gui.Fire({EventKind::MouseMove, kMainWindow, kGameListLabel, 3, 3, 0, 0});
+  gui.Fire({EventKind::MouseMove, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
   gui.Fire({EventKind::MouseMove, kMainWindow, "", 300, 300, 0, 0});
-  EXPECT_EQ(gui.GetTextColour(kMainWindow, kGameListLabel), 0x724B41u);
-  EXPECT_EQ(Main(kGameListLabel), "游 戏   窗 口：");
+  EXPECT_EQ(gui.GetTextColour(kMainWindow, main_window::kGameListLabel), 0x724B41u);
+  EXPECT_EQ(Main(main_window::kGameListLabel), "游 戏   窗 口：");
 }
 
 TEST_F(GameWatchLabelTest, NoGameTickReleasesTheFiveFeatureHotkeys) {

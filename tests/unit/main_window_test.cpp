@@ -15,7 +15,7 @@ class MainWindowTest : public ProgramTest {
   std::string Pictures() {
     std::string s;
     for (int n = 1; n <= 7; ++n) {
-      std::string p = gui.GetPicture(kMainWindow, MenuItemBox(n));
+      std::string p = gui.GetPicture(kMainWindow, main_window::MenuItemBox(n));
       s += p == pic::kMenuNormal ? 'N' : p == pic::kMenuHover ? 'H' : p == pic::kMenuSelected ? 'S' : '?';
     }
     return s;
@@ -72,6 +72,18 @@ TEST_F(MainWindowTest, SelectingAnItemShowsItsPage) {
     EXPECT_EQ(Pictures(), expect);
   }
   // Item 1 also sends the home browser to the product page.
+  EXPECT_EQ(gui.navigations.back(), "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
+}
+
+TEST_F(MainWindowTest, APagePickedOnTheTabStripSelectsItsMenuItem) {
+  for (int page : {3, 6, 0}) {
+    gui.SetPage(kMainWindow, "选择夹_主", page);  // the user's click on the strip
+    gui.Fire({EventKind::SelChanged, kMainWindow, "选择夹_主", 0, 0, 0, 0});
+    std::string expect(7, 'N');
+    expect[size_t(page)] = 'S';
+    EXPECT_EQ(Pictures(), expect) << page;
+    EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), page);
+  }
   EXPECT_EQ(gui.navigations.back(), "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
 }
 

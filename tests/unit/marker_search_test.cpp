@@ -133,30 +133,24 @@ std::string SourceFile(const std::string& rel) {
   return ss.str();
 }
 
-TEST(MarkerSearch, OurMarkersAreFoundInASnapshotAndNotConfused) {
-  const Picture& inv = InventoryMarker();
-  const Picture& dress = DressUpMarker();
-  ASSERT_EQ(inv.width, 27);
-  ASSERT_EQ(inv.height, 22);
-  ASSERT_EQ(dress.width, 27);
-  ASSERT_EQ(dress.height, 22);
-  // The embedded bytes are the committed picture files.
-  EXPECT_EQ(SourceFile("ui/pictures/marker_inventory.bmp"),
-            std::string(reinterpret_cast<const char*>(kMarkerInventoryBmp), sizeof kMarkerInventoryBmp));
-  EXPECT_EQ(SourceFile("ui/pictures/marker_dressup.bmp"),
-            std::string(reinterpret_cast<const char*>(kMarkerDressUpBmp), sizeof kMarkerDressUpBmp));
+TEST(MarkerSearch, OurMarkerIsFoundInASnapshot) {
+  const Picture& marker = MarkerPicture();
+  ASSERT_EQ(marker.width, 27);
+  ASSERT_EQ(marker.height, 22);
+  // The embedded bytes are the committed picture file.
+  EXPECT_EQ(SourceFile("ui/pictures/marker.bmp"), std::string(reinterpret_cast<const char*>(kMarkerBmp), sizeof kMarkerBmp));
 
   auto paint = [](Picture& s, const Picture& m, int x0, int y0) {
     for (int y = 0; y < m.height; ++y)
       for (int x = 0; x < m.width; ++x) s.Set(x0 + x, y0 + y, m.At(x, y));
   };
   Picture s(kSnapshotWidth, kSnapshotHeight, 0x202020);
-  EXPECT_FALSE(IsMarkerShown(s, inv));
-  paint(s, inv, 400, 180);
-  EXPECT_TRUE(IsMarkerShown(s, inv));
-  EXPECT_FALSE(IsMarkerShown(s, dress));
-  paint(s, dress, 613, 458);  // the last place a whole marker fits
-  EXPECT_TRUE(IsMarkerShown(s, dress));
+  EXPECT_FALSE(IsMarkerShown(s, marker));
+  paint(s, marker, 400, 180);
+  EXPECT_TRUE(IsMarkerShown(s, marker));
+  Picture edge(kSnapshotWidth, kSnapshotHeight, 0x202020);
+  paint(edge, marker, 613, 458);  // the last place a whole marker fits
+  EXPECT_TRUE(IsMarkerShown(edge, marker));
 }
 
 TEST(MarkerSearch, BmpDecodingKeepsExactColoursInBothRowOrders) {

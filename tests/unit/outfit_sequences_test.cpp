@@ -38,18 +38,18 @@ TEST_F(OutfitTest, SuitTimelines) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    gui.ListClear(kMainWindow, kSuitList);
+    gui.ListClear(kMainWindow, outfit_page::kSuitList);
     AddSuit("F1键", c.items);
     SetField("编辑框_换装键1", c.key);
     SetField("编辑框_换装频率", c.frequency);
     world.desktop.Win(gameWindow).pixels.clear();
-    if (c.marker) PaintMarker(InventoryMarker(), 200, 100);
+    if (c.marker) PaintMarker(MarkerPicture(), 200, 100);
     t0 = world.core.nowUs;
     RunSuit(prog, 0);
     EXPECT_EQ(Timeline(), c.expected);
     EXPECT_EQ(Elapsed(), c.end);
     EXPECT_EQ(prog.outfit.gameSnapshot.width, 640);
-    EXPECT_EQ(IsMarkerShown(prog.outfit.gameSnapshot, InventoryMarker()), c.marker);
+    EXPECT_EQ(IsMarkerShown(prog.outfit.gameSnapshot, MarkerPicture()), c.marker);
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(OutfitTest, FashionTimelines) {
        {"0 K+ 89 KB", "300 K- 89 KB", "600 L+ 438,68", "650 L- 438,68", "1150 R+ 357,284", "1250 R- 357,284",
         "3950 R+ 537,374", "4050 R- 537,374", "4650 K+ 89 SI", "4750 K- 89 SI"},
        4850},
-      {"row 2 with the dress-up window open", 2, "", true,
+      {"row 2 with an item window open", 2, "", true,
        {"0 L+ 438,68", "50 L- 438,68", "550 R+ 357,284", "650 R- 357,284", "950 R+ 537,374", "1050 R- 537,374",
         "1350 L+ 369,68", "1450 L- 369,68", "1750 L+ 284,455", "1850 L- 284,455", "2150 L+ 284,210",
         "2250 L- 284,210"},
@@ -83,9 +83,9 @@ TEST_F(OutfitTest, FashionTimelines) {
     SCOPED_TRACE(c.name);
     SetField("编辑框_时装键1", c.key);
     world.desktop.Win(gameWindow).pixels.clear();
-    if (c.marker) PaintMarker(DressUpMarker(), 600, 440);
-    // The inventory's marker does not count as the dress-up window.
-    if (!c.marker) PaintMarker(InventoryMarker(), 10, 10);
+    // One marker shows either item window open: with the inventory open the set skips its
+    // open step too.
+    if (c.marker) PaintMarker(MarkerPicture(), 600, 440);
     t0 = world.core.nowUs;
     RunFashionSet(prog, c.row);
     EXPECT_EQ(Timeline(), c.expected);
@@ -339,9 +339,9 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   AddSuit("F2键", {"第2排第1格"});
   gui.Click(kMainWindow, "按钮_开启换装");
   // Deleting row 0: F2's suit is row 0 now and F1 answers no more.
-  gui.SetListSel(kMainWindow, kSuitList, 0);
+  gui.SetListSel(kMainWindow, outfit_page::kSuitList, 0);
   gui.menuChoices.push_back(1);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kSuitList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, outfit_page::kSuitList, 1, 1, 0, 0});
   EXPECT_FALSE(world.input.IsHotkeyLive(kF1));
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 1));
   t0 = world.core.nowUs;
@@ -354,10 +354,10 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   SetField("组合框_换装1", "第3排第1格");
   gui.Click(kMainWindow, "按钮_换装1");
   gui.Click(kMainWindow, "按钮_换装");  // disabled while switching is on: nothing
-  EXPECT_EQ(gui.ListCount(kMainWindow, kSuitList), 1);
+  EXPECT_EQ(gui.ListCount(kMainWindow, outfit_page::kSuitList), 1);
   // Emptying the list leaves nothing registered; switching stays on.
   gui.menuChoices.push_back(2);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kSuitList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, outfit_page::kSuitList, 1, 1, 0, 0});
   EXPECT_TRUE(world.input.hotkeys.empty());
   EXPECT_EQ(Main("按钮_开启换装"), "停止换装");
 
@@ -368,11 +368,11 @@ TEST_F(OutfitTest, ListChangesWhileSwitchingIsOnMoveTheRowHotkeys) {
   SetField("编辑框_时装键", "F7键");
   SetField("组合框_时装1", "第1排第1格");
   gui.Click(kMainWindow, "按钮_时装1");  // the fashion editor's 完成 stays usable
-  EXPECT_EQ(gui.ListCount(kMainWindow, kFashionList), 2);
+  EXPECT_EQ(gui.ListCount(kMainWindow, fashion_page::kFashionList), 2);
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 5));
   EXPECT_TRUE(world.input.IsHotkeyLive(kF1 + 6));
   gui.menuChoices.push_back(1);
-  gui.Fire({plat::EventKind::RightUp, kMainWindow, kFashionList, 1, 1, 0, 0});
+  gui.Fire({plat::EventKind::RightUp, kMainWindow, fashion_page::kFashionList, 1, 1, 0, 0});
   EXPECT_TRUE(world.input.hotkeys.empty());
 }
 
@@ -417,7 +417,7 @@ TEST_F(OutfitTest, SnapshotCoversTheWholeWindowRectangleAtSixForty) {
   // A closed game gives an empty picture.
   world.desktop.DestroyWindow(gameWindow);
   EXPECT_TRUE(TakeGameSnapshot(prog).empty());
-  EXPECT_FALSE(IsMarkerShown(TakeGameSnapshot(prog), InventoryMarker()));
+  EXPECT_FALSE(IsMarkerShown(TakeGameSnapshot(prog), MarkerPicture()));
 }
 
 }  // namespace

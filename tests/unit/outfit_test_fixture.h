@@ -67,7 +67,7 @@ class OutfitTest : public ProgramTest {
     std::vector<std::string> row = {"s", hotkey, ""};
     for (auto& i : items) row.push_back(i);
     while (int(row.size()) < cells) row.push_back("无");
-    AddRow(cells == kSuitCells ? kSuitList : kFashionList, row);
+    AddRow(cells == kSuitCells ? outfit_page::kSuitList : fashion_page::kFashionList, row);
   }
   void AddFashionSet(const std::string& hotkey, std::vector<std::string> items) {
     AddSuit(hotkey, std::move(items), kFashionCells);

@@ -230,8 +230,8 @@ TEST_F(SchemePages, TheEmptySchemeLoadsEveryFallback) {
   gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, true);
   Row(outfit_page::kSuitList, Cells("s", 15));
   LoadScheme(prog, "");
-  EXPECT_EQ(Main(autofire_page::kKeyB), "X键");
-  EXPECT_EQ(Main(autofire_page::kKeyA), "J键");
+  EXPECT_EQ(Main(autofire_page::kKey1), "X键");
+  EXPECT_EQ(Main(autofire_page::kKey2), "J键");
   EXPECT_EQ(Main(outfit_page::kOnOffHotkey), "");
   EXPECT_EQ(Main("编辑框_喊话按键0"), "小键盘0键");
   EXPECT_EQ(Main(outfit_page::kFrequency), "300");
@@ -249,7 +249,7 @@ TEST_F(SchemePages, OldFilesAndShortRowsLoad) {
                            "[old-hzset]\r\n1=套装1|F1键||第1排第1格|无\r\n"
                            "[old-lfset]\r\n1=A键|65|1\r\n2=B键|0|1\r\n3=C键|300|0\r\n4=D键|abc\r\n5=F1键|-5|1\r\n6=Q|x|1\r\n");
   LoadScheme(prog, "old");
-  EXPECT_EQ(Main(autofire_page::kKeyB), "F3键");
+  EXPECT_EQ(Main(autofire_page::kKey1), "F3键");
   EXPECT_EQ(Main(outfit_page::kOnOffHotkey), "F3键");
   EXPECT_EQ(Main(outfit_page::kFrequency), "300");
   EXPECT_TRUE(gui.GetChecked(kMainWindow, shout_page::kModeRepeat));

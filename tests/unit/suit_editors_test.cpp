@@ -40,11 +40,11 @@ std::vector<std::string> Cells(std::initializer_list<std::string> head, int noth
 }
 
 TEST_F(SuitEditorTest, PagesStartWithEmptyListsHiddenPanelsAndTheirDefaults) {
-  EXPECT_EQ(Rows(kSuitList), 0);
-  EXPECT_EQ(Rows(kFashionList), 0);
-  EXPECT_EQ(gui.C(kMainWindow, kSuitList).def.items.size(), 15u);
-  EXPECT_EQ(gui.C(kMainWindow, kSuitList).def.items[14], "第十二件");
-  EXPECT_EQ(gui.C(kMainWindow, kFashionList).def.items.size(), 12u);
+  EXPECT_EQ(Rows(outfit_page::kSuitList), 0);
+  EXPECT_EQ(Rows(fashion_page::kFashionList), 0);
+  EXPECT_EQ(gui.C(kMainWindow, outfit_page::kSuitList).def.items.size(), 15u);
+  EXPECT_EQ(gui.C(kMainWindow, outfit_page::kSuitList).def.items[14], "第十二件");
+  EXPECT_EQ(gui.C(kMainWindow, fashion_page::kFashionList).def.items.size(), 12u);
   EXPECT_FALSE(Visible("外形框_换装"));
   EXPECT_FALSE(Visible("外形框_时装"));
   EXPECT_EQ(Main("编辑框_换装名"), "套装1");
@@ -77,9 +77,9 @@ TEST_F(SuitEditorTest, DoneAppendsTheRowAndAdvancesTheName) {
   EnterSuit("F1键", "第1排第1格");
   EXPECT_TRUE(Visible("外形框_换装"));
   gui.Click(kMainWindow, "按钮_换装");
-  ASSERT_EQ(Rows(kSuitList), 1);
-  EXPECT_EQ(Row(kSuitList, 0, 15), Cells({"套装1", "F1键", "", "第1排第1格"}, 11));
-  const std::string raw = gui.ListItem(kMainWindow, kSuitList, 0);
+  ASSERT_EQ(Rows(outfit_page::kSuitList), 1);
+  EXPECT_EQ(Row(outfit_page::kSuitList, 0, 15), Cells({"套装1", "F1键", "", "第1排第1格"}, 11));
+  const std::string raw = gui.ListItem(kMainWindow, outfit_page::kSuitList, 0);
   EXPECT_EQ(std::count(raw.begin(), raw.end(), '\t'), 14);  // fifteen cells, no more
   EXPECT_EQ(Main("编辑框_换装名"), "套装2");
   EXPECT_FALSE(Visible("外形框_换装"));
@@ -91,8 +91,8 @@ TEST_F(SuitEditorTest, DoneAppendsTheRowAndAdvancesTheName) {
   Type("编辑框_时装键", "F2键");
   Type("组合框_时装1", "第4排第7格");
   gui.Click(kMainWindow, "按钮_时装1");
-  ASSERT_EQ(Rows(kFashionList), 1);
-  EXPECT_EQ(Row(kFashionList, 0, 12), Cells({"时装1", "F2键", "", "第4排第7格"}, 8));
+  ASSERT_EQ(Rows(fashion_page::kFashionList), 1);
+  EXPECT_EQ(Row(fashion_page::kFashionList, 0, 12), Cells({"时装1", "F2键", "", "第4排第7格"}, 8));
   EXPECT_EQ(Main("编辑框_时装名"), "时装2");
   EXPECT_EQ(Main("编辑框_换装名"), "套装2");
   EXPECT_TRUE(gui.boxes.empty());
@@ -116,7 +116,7 @@ TEST_F(SuitEditorTest, RefusalsShowTheirWarningAddNothingAndClose) {
     Type("编辑框_换装备注", c.note);
     Type("组合框_换装12", c.last);
     gui.Click(kMainWindow, "按钮_换装");
-    EXPECT_EQ(Rows(kSuitList), 0) << c.message;
+    EXPECT_EQ(Rows(outfit_page::kSuitList), 0) << c.message;
     EXPECT_FALSE(Visible("外形框_换装"));
     EXPECT_EQ(Main("编辑框_换装名"), c.name);
     ASSERT_EQ(gui.boxes.size(), 1u);
@@ -127,7 +127,7 @@ TEST_F(SuitEditorTest, RefusalsShowTheirWarningAddNothingAndClose) {
   // The fashion editor refuses in the same way.
   gui.boxes.clear();
   gui.Click(kMainWindow, "按钮_时装1");
-  EXPECT_EQ(Rows(kFashionList), 0);
+  EXPECT_EQ(Rows(fashion_page::kFashionList), 0);
   ASSERT_EQ(gui.boxes.size(), 1u);
   EXPECT_EQ(gui.boxes[0].text, "请先设定快捷热键");
 }
@@ -148,7 +148,7 @@ TEST_F(SuitEditorTest, ARowClickShowsTheRowAndCopiesItIntoTheEditor) {
   Type("组合框_换装1", "无");
   Type("编辑框_换装键1", "I键");
 
-  ClickRow(kSuitList, 0);
+  ClickRow(outfit_page::kSuitList, 0);
   std::string items = "第1排第1格";
   for (int i = 0; i < 11; ++i) items += "｜无";
   EXPECT_EQ(Main("透明标签_换装说明"), "套装1--F1键--\r\n" + items);
@@ -159,23 +159,23 @@ TEST_F(SuitEditorTest, ARowClickShowsTheRowAndCopiesItIntoTheEditor) {
   EXPECT_FALSE(Visible("外形框_换装"));        // nor the panel
 
   gui.Click(kMainWindow, "按钮_换装");
-  ASSERT_EQ(Rows(kSuitList), 2);
-  EXPECT_EQ(Row(kSuitList, 1, 15)[0], "(复制)套装1");
+  ASSERT_EQ(Rows(outfit_page::kSuitList), 2);
+  EXPECT_EQ(Row(outfit_page::kSuitList, 1, 15)[0], "(复制)套装1");
   EXPECT_EQ(Main("编辑框_换装名"), "(复制)套装2");
 
   // A click on no row writes the page's help text, on either page.
-  ClickRow(kSuitList, -1);
+  ClickRow(outfit_page::kSuitList, -1);
   EXPECT_EQ(Main("透明标签_换装说明"), std::string(outfit_text::kSuitHelp1) + std::string(31, ' ') +
                                              outfit_text::kSuitHelp2);
-  ClickRow(kFashionList, -1);
+  ClickRow(fashion_page::kFashionList, -1);
   EXPECT_EQ(Main("透明标签_时装说明"), std::string(outfit_text::kFashionHelp1) + std::string(31, ' ') +
                                              outfit_text::kFashionHelp2);
   EXPECT_EQ(Main("透明标签_换装说明"), SuitHelpText());
 }
 
 TEST_F(SuitEditorTest, FashionRowSummaryJoinsNineSlots) {
-  gui.ListAdd(kMainWindow, kFashionList, "春\tF3键\t备\t第1排第1格\t第2排第2格\t无\t无\t无\t无\t无\t无\t第4排第7格");
-  ClickRow(kFashionList, 0);
+  gui.ListAdd(kMainWindow, fashion_page::kFashionList, "春\tF3键\t备\t第1排第1格\t第2排第2格\t无\t无\t无\t无\t无\t无\t第4排第7格");
+  ClickRow(fashion_page::kFashionList, 0);
   EXPECT_EQ(Main("透明标签_时装说明"), "春--F3键--备\r\n第1排第1格｜第2排第2格｜无｜无｜无｜无｜无｜无｜第4排第7格");
   EXPECT_EQ(Main("编辑框_时装名"), "(复制)春");
   EXPECT_EQ(Main("编辑框_时装备注"), "备");
@@ -196,32 +196,32 @@ TEST_F(SuitEditorTest, CancelEmptiesTheWindowKeyAndHides) {
 }
 
 TEST_F(SuitEditorTest, ListMenusDeleteRows) {
-  for (const char* row : {"a\tF1键", "b\tF2键", "c\tF3键"}) gui.ListAdd(kMainWindow, kSuitList, row);
+  for (const char* row : {"a\tF1键", "b\tF2键", "c\tF3键"}) gui.ListAdd(kMainWindow, outfit_page::kSuitList, row);
   auto rightClick = [&](const std::string& list, int choice) {
     gui.menuChoices.push_back(choice);
     gui.Fire({EventKind::RightUp, kMainWindow, list, 5, 5, 0, 0});
   };
   // 删除 with no row selected does nothing.
-  gui.SetListSel(kMainWindow, kSuitList, -1);
-  rightClick(kSuitList, 1);
-  EXPECT_EQ(Rows(kSuitList), 3);
+  gui.SetListSel(kMainWindow, outfit_page::kSuitList, -1);
+  rightClick(outfit_page::kSuitList, 1);
+  EXPECT_EQ(Rows(outfit_page::kSuitList), 3);
   ASSERT_EQ(gui.popups.size(), 1u);
   EXPECT_EQ(gui.popups[0].menu, "换装菜单");
   EXPECT_FALSE(gui.popups[0].notifyArea);
-  gui.SetListSel(kMainWindow, kSuitList, 1);
-  rightClick(kSuitList, 1);
-  ASSERT_EQ(Rows(kSuitList), 2);
-  EXPECT_EQ(RowCell(prog, kSuitList, 1, 0), "c");
-  rightClick(kSuitList, 0);  // dismissed
-  EXPECT_EQ(Rows(kSuitList), 2);
-  rightClick(kSuitList, 2);
-  EXPECT_EQ(Rows(kSuitList), 0);
+  gui.SetListSel(kMainWindow, outfit_page::kSuitList, 1);
+  rightClick(outfit_page::kSuitList, 1);
+  ASSERT_EQ(Rows(outfit_page::kSuitList), 2);
+  EXPECT_EQ(RowCell(prog, outfit_page::kSuitList, 1, 0), "c");
+  rightClick(outfit_page::kSuitList, 0);  // dismissed
+  EXPECT_EQ(Rows(outfit_page::kSuitList), 2);
+  rightClick(outfit_page::kSuitList, 2);
+  EXPECT_EQ(Rows(outfit_page::kSuitList), 0);
 
-  gui.ListAdd(kMainWindow, kFashionList, "x\tF1键");
-  gui.ListAdd(kMainWindow, kFashionList, "y\tF2键");
-  rightClick(kFashionList, 1);
+  gui.ListAdd(kMainWindow, fashion_page::kFashionList, "x\tF1键");
+  gui.ListAdd(kMainWindow, fashion_page::kFashionList, "y\tF2键");
+  rightClick(fashion_page::kFashionList, 1);
   EXPECT_EQ(gui.popups.back().menu, "时装菜单");
-  EXPECT_EQ(Rows(kFashionList), 0);
+  EXPECT_EQ(Rows(fashion_page::kFashionList), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win32/win32_gbk.h"
+#include "ui/control_builders.h"
 #include "wine_world.h"
 
 using plat::EventKind;
@@ -64,21 +65,6 @@ bool PumpUntilPeek(plat::System& sys, plat::ThreadMsg& msg, uint32_t id) {
   return false;
 }
 
-plat::ControlDef Ctl(Kind kind, const std::string& name, int x, int y, int w, int h, const std::string& text = "",
-                     const std::string& parent = "", int page = -1) {
-  plat::ControlDef c;
-  c.kind = kind;
-  c.name = name;
-  c.x = x;
-  c.y = y;
-  c.w = w;
-  c.h = h;
-  c.text = text;
-  c.parent = parent;
-  c.page = page;
-  return c;
-}
-
 plat::WindowDef ProbeTemplate(const std::string& name) {
   plat::WindowDef w;
   w.name = name;
@@ -88,22 +74,22 @@ plat::WindowDef ProbeTemplate(const std::string& name) {
   w.h = 300;
   w.border = plat::Border::Fixed;
   auto& c = w.controls;
-  c.push_back(Ctl(Kind::Label, "透明标签_甲", 5, 5, 120, 20, "中文标签"));                 // 0
-  c.push_back(Ctl(Kind::CheckBox, "选择框_甲", 5, 30, 80, 20, "勾选"));                   // 1
-  c.push_back(Ctl(Kind::Radio, "单选框_甲", 5, 55, 80, 20, "甲"));                        // 2
-  c.push_back(Ctl(Kind::Radio, "单选框_乙", 90, 55, 80, 20, "乙"));                       // 3
-  c.push_back(Ctl(Kind::Shape, "外形框_丙", 180, 50, 100, 30));                           // 4
-  c.push_back(Ctl(Kind::Radio, "单选框_丙", 5, 5, 80, 20, "丙", "外形框_丙"));             // 5
-  plat::ControlDef tab = Ctl(Kind::Tab, "选择夹_甲", 5, 90, 300, 120);                     // 6
+  c.push_back(ui::Ctl(Kind::Label, "透明标签_甲", "", 5, 5, 120, 20, "中文标签"));                 // 0
+  c.push_back(ui::Ctl(Kind::CheckBox, "选择框_甲", "", 5, 30, 80, 20, "勾选"));                   // 1
+  c.push_back(ui::Ctl(Kind::Radio, "单选框_甲", "", 5, 55, 80, 20, "甲"));                        // 2
+  c.push_back(ui::Ctl(Kind::Radio, "单选框_乙", "", 90, 55, 80, 20, "乙"));                       // 3
+  c.push_back(ui::Ctl(Kind::Shape, "外形框_丙", "", 180, 50, 100, 30));                           // 4
+  c.push_back(ui::Ctl(Kind::Radio, "单选框_丙", "外形框_丙", 5, 5, 80, 20, "丙"));             // 5
+  plat::ControlDef tab = ui::Ctl(Kind::Tab, "选择夹_甲", "", 5, 90, 300, 120);                     // 6
   tab.items = {"一", "二"};
   c.push_back(tab);
-  c.push_back(Ctl(Kind::Button, "按钮_页一", 5, 5, 80, 24, "页一", "选择夹_甲", 0));       // 7
-  c.push_back(Ctl(Kind::Button, "按钮_页二", 5, 5, 80, 24, "页二", "选择夹_甲", 1));       // 8
-  plat::ControlDef lv = Ctl(Kind::ListView, "超级列表框_甲", 5, 215, 300, 50);             // 9
+  c.push_back(ui::Ctl(Kind::Button, "按钮_页一", ui::TabPage("选择夹_甲", 0), 5, 5, 80, 24, "页一"));       // 7
+  c.push_back(ui::Ctl(Kind::Button, "按钮_页二", ui::TabPage("选择夹_甲", 1), 5, 5, 80, 24, "页二"));       // 8
+  plat::ControlDef lv = ui::Ctl(Kind::ListView, "超级列表框_甲", "", 5, 215, 300, 50);             // 9
   lv.items = {"键", "值"};
   c.push_back(lv);
-  c.push_back(Ctl(Kind::Edit, "编辑框_甲", 310, 5, 80, 22));                              // 10
-  plat::ControlDef timer = Ctl(Kind::Timer, "时钟_甲", 0, 0, 0, 0);                        // 11
+  c.push_back(ui::Ctl(Kind::Edit, "编辑框_甲", "", 310, 5, 80, 22));                              // 10
+  plat::ControlDef timer = ui::Ctl(Kind::Timer, "时钟_甲", "", 0, 0, 0, 0);                        // 11
   timer.visible = false;
   c.push_back(timer);
   return w;

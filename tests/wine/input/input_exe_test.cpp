@@ -28,7 +28,7 @@ TEST(ProgramWithGame, BindsTheOneGameByItselfWithinASecond) {
   TheProgram prog;
   ASSERT_TRUE(prog.Start());
   HWND status = Control(prog.main, "透明标签_优化");
-  HWND list = Control(prog.main, kGameList);
+  HWND list = Control(prog.main, main_window::kGameList);
   ASSERT_NE(status, nullptr);
   ASSERT_NE(list, nullptr);
   const std::wstring bound = Wide("游戏窗口:" + std::to_string(game.pid) + "已开启，可以开始使用工具。");

@@ -27,10 +27,10 @@ using namespace wine_test;
 
 // The marker picture as a file the fake game paints.
 std::string MarkerFile() {
-  const std::string path = wine_test::TempDir() + "\\marker_inventory.bmp";
+  const std::string path = wine_test::TempDir() + "\\marker.bmp";
   FILE* f = fopen(path.c_str(), "wb");
   if (f) {
-    fwrite(kMarkerInventoryBmp, 1, sizeof kMarkerInventoryBmp, f);
+    fwrite(kMarkerBmp, 1, sizeof kMarkerBmp, f);
     fclose(f);
   }
   return path;
@@ -66,7 +66,7 @@ TEST(OutfitWine, TheSnapshotOfTheGameWindowKeepsExactColours) {
   FakeGame game;
   ASSERT_TRUE(game.Start("--front --pos 100 100 --chat-pos 0 760"));
   win32::Desktop desktop;
-  const plat::Picture& marker = InventoryMarker();
+  const plat::Picture& marker = MarkerPicture();
   plat::Picture s = desktop.CaptureScreen(RectOf(game.main), kSnapshotWidth, kSnapshotHeight);
   ASSERT_EQ(s.width, 640);
   ASSERT_EQ(s.height, 480);
@@ -79,7 +79,6 @@ TEST(OutfitWine, TheSnapshotOfTheGameWindowKeepsExactColours) {
     return ShowsAt(s, marker, 200, 150);
   }, 5000));
   EXPECT_TRUE(IsMarkerShown(s, marker));
-  EXPECT_FALSE(IsMarkerShown(s, DressUpMarker()));
   // The same colours as the screen's pixels one by one.
   EXPECT_EQ(desktop.ScreenPixel(100 + 200, 100 + 150), marker.At(0, 0));
   EXPECT_EQ(desktop.ScreenPixel(100 + 226, 100 + 171), marker.At(26, 21));
