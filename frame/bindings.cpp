@@ -15,6 +15,7 @@
 #include "online/login.h"
 #include "online/process_tools.h"
 #include "online/server_schemes.h"
+#include "online/version_check.h"
 #include "ui/templates.h"
 
 void BindAllHandlers(Program& prog) {
@@ -34,4 +35,5 @@ void BindAllHandlers(Program& prog) {
   BindLogin(prog);
   BindServerSchemes(prog);
   BindSchemeSave(prog);
+  BindVersionCheck(prog);
 }

@@ -9,6 +9,7 @@
 #include "automation/outfit_switching.h"
 #include "frame/program.h"
 #include "online/account.h"
+#include "base/ascii.h"
 #include "base/gbk_text.h"
 #include "ui/scheme_fields.h"
 #include "ui/templates.h"
@@ -16,13 +17,6 @@
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string TrimBlanks(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
 
 // The lines of a text; CR LF, LF and a lone CR each end one.
 std::vector<std::string> Lines(const std::string& text) {
@@ -50,7 +44,7 @@ bool HeaderName(const std::string& line, std::string& name) {
     if (n == 1 && rest[at] == ']') close = at;
   });
   if (close == std::string::npos) return false;
-  name = TrimBlanks(rest.substr(0, close));
+  name = Trim(rest.substr(0, close));
   return true;
 }
 
@@ -114,7 +108,7 @@ std::string SchemeFileForUse(Program& prog) {
 
 SectionKeys SectionKeysOfText(const std::string& text, const std::string& section) {
   SectionKeys out;
-  const std::string wanted = TrimBlanks(section);
+  const std::string wanted = Trim(section);
   bool inside = false;
   for (const std::string& line : Lines(gbk::AsText(text))) {
     std::string name;
@@ -129,7 +123,7 @@ SectionKeys SectionKeysOfText(const std::string& text, const std::string& sectio
     if (!inside) continue;
     const size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string key = TrimBlanks(line.substr(0, eq));
+    std::string key = Trim(line.substr(0, eq));
     if (key.empty()) continue;
     // A profile read finds only the first of two equal keys: list each once.
     if (std::any_of(out.keys.begin(), out.keys.end(), [&](const std::string& k) { return gbk::EqualsNoCase(k, key); }))
@@ -175,7 +169,7 @@ std::vector<std::string> SchemeNamesOfFile(Program& prog, const std::string& pat
 }
 
 std::string SchemeNameProblem(const std::string& raw) {
-  const std::string name = TrimBlanks(raw);
+  const std::string name = Trim(raw);
   if (name.empty()) return kSchemeNameEmpty;
   bool bad = false;
   gbk::ForEachChar(name, [&](size_t at, size_t n) {

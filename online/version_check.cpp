@@ -1,6 +1,86 @@
 #include "online/version_check.h"
 
 #include "frame/program.h"
+#include "online/maker_services.h"
+#include "online/web_client.h"
+#include "ui/templates.h"
 
-void SendUsageReport(Program& prog) {}
-void CheckForUpdate(Program& prog) {}
+namespace {
+
+using main_window::kUpdateLabel2;
+using main_window::kUpdateLabel;
+using main_window::kCheckUpdateLabel;
+
+const plat::Colour kNormalColour = 0x724B41;
+const plat::Colour kHighlightColour = 0x7D2DC6;
+const plat::Colour kPressedColour = 0x8E8480;
+
+const char kUpdaterPath[] = "/softupdate/dnf";
+
+}  // namespace
+
+void SendUsageReport(Program& prog) { PostUsageReport(prog, prog.online.macAddress); }
+
+std::string LocalVersion(Program& prog) {
+  return prog.sys.ProfileGet(prog.sys.ProgramFolder() + "\\version.ini", "version", "version", "");
+}
+
+std::string LatestVersion(Program& prog) {
+  ServiceReply r = RequestLatestVersion(prog);
+  return r.Ok() ? r.body : "";
+}
+
+void CheckForUpdate(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  const std::string local = LocalVersion(prog);
+  const std::string latest = LatestVersion(prog);
+  gui.SetText(kMainWindow, kUpdateLabel, "当前版本：" + local);
+  gui.SetText(kMainWindow, kUpdateLabel2, "最新版本：" + latest);
+  if (!latest.empty() && local != latest) {
+    gui.SetTextColour(kMainWindow, kUpdateLabel2, kHighlightColour);
+    gui.SetText(kMainWindow, kCheckUpdateLabel, "升级");
+    StartUpdater(prog);
+  } else {
+    gui.SetTextColour(kMainWindow, kUpdateLabel2, kNormalColour);
+  }
+}
+
+void PressUpdateLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kPressedColour); }
+
+void StartUpdateFromLabel(Program& prog) {
+  if (!prog.gui.GetText(kMainWindow, kCheckUpdateLabel).empty()) StartUpdater(prog);
+  prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kHighlightColour);
+}
+
+void StartUpdater(Program& prog) {
+  // The update host is a setting; one that names a port of its own gives that port
+  // instead of 80.
+  UrlParts host = SplitUrl(prog.settings.updateHost);
+  RunUpdater(prog, prog.sys.ProgramFolder() + "\\update\\tamsel.exe", host.host, host.port, kUpdaterPath);
+}
+
+void RunUpdater(Program& prog, const std::string& exePath, const std::string& host, int port,
+                const std::string& path) {
+  std::string commandLine = "RUN_UPDATE@0";
+  if (!host.empty() && !path.empty() && port > 0)
+    commandLine += "@" + host + "@" + std::to_string(port) + "@" + path;
+  StartProcess(prog, exePath, commandLine);
+}
+
+uint32_t StartProcess(Program& prog, const std::string& exePath, const std::string& commandLine,
+                      const std::string& folder) {
+  if (!prog.platform.processes) return 0;
+  std::string dir = folder;
+  if (dir.empty()) {
+    size_t slash = exePath.rfind('\\');
+    dir = slash == std::string::npos ? "" : exePath.substr(0, slash + 1);
+  }
+  return prog.platform.processes->StartProgram(exePath, commandLine, dir);
+}
+
+void BindVersionCheck(Program& prog) {
+  Program* p = &prog;
+  prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftDown, [p](const plat::Event&) { PressUpdateLabel(*p); });
+  prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftUp,
+                [p](const plat::Event&) { StartUpdateFromLabel(*p); });
+}

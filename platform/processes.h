@@ -26,6 +26,12 @@ class Processes {
   virtual uint64_t OpenProcess(uint32_t access, uint32_t pid) = 0;  // 0 on failure
   virtual int32_t TerminateProcess(uint64_t process, uint32_t exitCode) = 0;  // the call's result
   virtual void CloseHandle(uint64_t handle) = 0;
+  // Starts a program: exePath is the application, commandLine the whole command line as
+  // given (nothing is put in front of it), folder its current folder ("" = ours); no
+  // handles are inherited and nothing is waited for. The new process's id, 0 when it
+  // could not be created.
+  virtual uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
+                                const std::string& folder) = 0;
 };
 
 }  // namespace plat

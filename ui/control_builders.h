@@ -23,6 +23,21 @@ inline Parent TabPage(const std::string& tabs, int page) {
   return p;
 }
 
+// A window of the program's own class ("ZelqaDNF" unless given) at (x, y), w x h outside.
+inline plat::WindowDef Window(const std::string& name, const std::string& caption, int x, int y, int w, int h,
+                              plat::Border border, const std::string& className = "ZelqaDNF") {
+  plat::WindowDef d;
+  d.name = name;
+  d.className = className;
+  d.caption = caption;
+  d.x = x;
+  d.y = y;
+  d.w = w;
+  d.h = h;
+  d.border = border;
+  return d;
+}
+
 inline plat::ControlDef Ctl(plat::Kind kind, const std::string& name, const Parent& parent, int x, int y, int w, int h,
                             const std::string& text = "") {
   plat::ControlDef c;

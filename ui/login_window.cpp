@@ -7,15 +7,7 @@ using namespace ui;
 using plat::Kind;
 
 plat::WindowDef LoginWindowTemplate(const TemplateValues& values) {
-  plat::WindowDef w;
-  w.name = kLoginWindow;
-  w.className = "ZelqaDNF";
-  w.caption = "登陆：";
-  w.x = 300;
-  w.y = 240;
-  w.w = 340;
-  w.h = 200;
-  w.border = plat::Border::Fixed;
+  plat::WindowDef w = Window(kLoginWindow, "登陆：", 300, 240, 340, 200, plat::Border::Fixed);
   auto& c = w.controls;
   c.push_back(Ctl(Kind::Shape, kShape, "", 0, 0, 340, 200));
   c.push_back(WithFlags(Label(kFieldCaptions, kShape, 24, 18, 56, 64, "用户名：\r\n\r\n\r\n密码："), plat::kMultiline));

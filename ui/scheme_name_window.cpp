@@ -7,15 +7,7 @@ using namespace ui;
 using plat::Kind;
 
 plat::WindowDef SchemeNameWindowTemplate() {
-  plat::WindowDef w;
-  w.name = kSchemeNameWindow;
-  w.className = "ZelqaDNF";
-  w.caption = kTitle;
-  w.x = 300;
-  w.y = 260;
-  w.w = 420;
-  w.h = 160;
-  w.border = plat::Border::Fixed;
+  plat::WindowDef w = Window(kSchemeNameWindow, kTitle, 300, 260, 420, 160, plat::Border::Fixed);
   auto& c = w.controls;
   c.push_back(WithFlags(Label(kPrompt, "", 14, 12, 384, 40, kPromptText), plat::kMultiline));
   c.push_back(Ctl(Kind::Edit, kName, "", 14, 56, 384, 22));

@@ -22,15 +22,7 @@ std::string main_window::MenuSwitchBox(int item) { return "选择框" + std::to_
 std::string main_window::MenuStateLabel(int item) { return "透明标签_主" + std::to_string(item); }
 
 WindowDef MainWindowTemplate(const TemplateValues& values) {
-  WindowDef w;
-  w.name = kMainWindow;
-  w.className = "ZelqaDNF";
-  w.caption = "ZelqaDNFRavik";
-  w.x = 50;
-  w.y = 50;
-  w.w = 790;
-  w.h = 540;
-  w.border = Border::None;
+  WindowDef w = Window(kMainWindow, "ZelqaDNFRavik", 50, 50, 790, 540, Border::None);
   w.icon = pic::kTrayIcon;
   auto& c = w.controls;
 
@@ -123,7 +115,7 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(PicButton(main_window::kLaunchButton, "", 612, 447, 157, 45, "btn_launch"));
   c.push_back(Label(main_window::kUpdateLabel, "", 16, 514, 105, 25, ""));
   c.push_back(Label(main_window::kUpdateLabel2, "", 128, 514, 105, 25, ""));
-  c.push_back(WithFlags(Label(main_window::kCheckUpdateLabel, "", 245, 514, 60, 25, "检测更新"), plat::kHandCursor));
+  c.push_back(WithFlags(Label(main_window::kCheckUpdateLabel, "", 245, 514, 60, 25, "检测更新", 0x7D2DC6), plat::kHandCursor));
   c.push_back(WithFlags(Label(main_window::kBugLabel, "", 712, 514, 64, 25, "BUG提交"), plat::kHandCursor));
 
   // Last: pages that define a key field themselves keep their own.
@@ -138,13 +130,7 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
 }
 
 WindowDef ExitConfirmTemplate() {
-  WindowDef w;
-  w.name = kExitConfirmWindow;
-  w.className = "ZelqaDNF";
-  w.caption = "退出";
-  w.w = 340;
-  w.h = 172;
-  w.border = Border::Fixed;
+  WindowDef w = Window(kExitConfirmWindow, "退出", 50, 50, 340, 172, Border::Fixed);
   auto& c = w.controls;
   const std::string shape = "外形框1";
   c.push_back(Ctl(Kind::Shape, shape, "", 0, 0, 340, 180));
@@ -160,13 +146,7 @@ WindowDef ExitConfirmTemplate() {
 }
 
 WindowDef ShortcutPromptTemplate() {
-  WindowDef w;
-  w.name = kShortcutPromptWindow;
-  w.className = "ZelqaDNF";
-  w.caption = "";
-  w.w = 311;
-  w.h = 131;
-  w.border = Border::Fixed;
+  WindowDef w = Window(kShortcutPromptWindow, "", 50, 50, 311, 131, Border::Fixed);
   w.background = 0xFFFFFF;
   auto& c = w.controls;
   c.push_back(Label("透明标签1", "", 43, 2, 229, 32, "是否创建《Zelqa-DNFRavik》桌面快捷方式", 0));
@@ -178,15 +158,7 @@ WindowDef ShortcutPromptTemplate() {
 }
 
 WindowDef ProgressPopupTemplate() {
-  WindowDef w;
-  w.name = kProgressPopup;
-  w.className = "ZelqaDNFPopup";
-  w.caption = "";
-  w.x = 0;
-  w.y = 0;
-  w.w = 255;
-  w.h = 50;
-  w.border = Border::None;
+  WindowDef w = Window(kProgressPopup, "", 0, 0, 255, 50, Border::None, "ZelqaDNFPopup");
   w.visible = false;
   w.topmost = true;
   w.enabled = false;

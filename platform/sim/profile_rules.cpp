@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/ascii.h"
+#include "base/gbk_text.h"
 
 namespace plat::profile {
 namespace {
@@ -19,11 +20,7 @@ std::string TrimLeft(std::string_view s) {
 std::string Trim(std::string_view s) { return ::Trim(s, kBlanks); }
 
 // Names and values are C strings to the system: a zero byte ends them.
-std::string UpToNul(std::string s) {
-  size_t nul = s.find('\0');
-  if (nul != std::string::npos) s.resize(nul);
-  return s;
-}
+std::string UpToNul(const std::string& s) { return gbk::AsText(s); }
 
 struct Key {
   std::string name;

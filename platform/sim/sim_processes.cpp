@@ -30,6 +30,17 @@ uint32_t Processes::Start(const std::string& exeFile, uint32_t parentPid) {
   return e.pid;
 }
 
+uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
+                                 const std::string& folder) {
+  Launch l{exePath, commandLine, folder, 0};
+  if (programExists && programExists(exePath)) {
+    size_t slash = exePath.find_last_of("\\/");
+    l.pid = Start(slash == std::string::npos ? exePath : exePath.substr(slash + 1), desktop_.ownPid);
+  }
+  launches.push_back(l);
+  return l.pid;
+}
+
 bool Processes::Running(uint32_t pid) const {
   return std::any_of(table.begin(), table.end(), [&](const plat::ProcessEntry& e) { return e.pid == pid; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The simulated process table: started and ended by tests and by the program.
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -18,6 +19,8 @@ class Processes : public plat::Processes {
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
   int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
   void CloseHandle(uint64_t handle) override;
+  uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
+                        const std::string& folder) override;
 
   // --- for tests ---
   // A new process at the end of the snapshot order; returns its id.
@@ -32,6 +35,14 @@ class Processes : public plat::Processes {
   std::set<uint32_t> unkillable;  // TerminateProcess fails
   std::vector<uint32_t> terminated;  // ended by TerminateProcess, in order
   std::map<uint64_t, uint32_t> openHandles;  // handle -> process id
+  // Every StartProgram, whether it started a process or not (pid 0).
+  struct Launch {
+    std::string exePath, commandLine, folder;
+    uint32_t pid = 0;
+  };
+  std::vector<Launch> launches;
+  // Whether a program file exists; the world answers from its file system.
+  std::function<bool(const std::string&)> programExists;
 
  private:
   Desktop& desktop_;

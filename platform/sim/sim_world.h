@@ -30,6 +30,7 @@ class World {
     platform.desktop = &desktop;
     platform.input = &input;
     platform.processes = &processes;
+    processes.programExists = [this](const std::string& path) { return sys.FindFile(path); };
   }
 
   int64_t NowMs() const { return core.nowUs / 1000; }

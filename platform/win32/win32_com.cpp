@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <oleauto.h>
 
+#include "platform/win32/win32_com_wrappers.h"
 #include "platform/win32/win32_handles.h"
 
 #include <memory>
@@ -81,34 +82,8 @@ class Args {
 };
 
 HRESULT Call(IDispatch* d, const wchar_t* name, WORD flags, const Args& args, VARIANT* result) {
-  DISPID id;
-  LPOLESTR n = const_cast<LPOLESTR>(name);
-  HRESULT hr = d->GetIDsOfNames(IID_NULL, &n, 1, LOCALE_USER_DEFAULT, &id);
-  if (FAILED(hr)) return hr;
   std::vector<VARIANT> rev = args.Reversed();
-  DISPPARAMS dp{rev.data(), nullptr, UINT(rev.size()), 0};
-  DISPID put = DISPID_PROPERTYPUT;
-  if (flags & DISPATCH_PROPERTYPUT) {
-    dp.rgdispidNamedArgs = &put;
-    dp.cNamedArgs = 1;
-  }
-  EXCEPINFO ei{};
-  UINT bad = 0;
-  hr = d->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, flags, &dp, result, &ei, &bad);
-  SysFreeString(ei.bstrSource);
-  SysFreeString(ei.bstrDescription);
-  SysFreeString(ei.bstrHelpFile);
-  return hr;
-}
-
-IDispatch* Create(const wchar_t* progId) {
-  CLSID clsid;
-  if (FAILED(CLSIDFromProgID(progId, &clsid))) return nullptr;
-  IDispatch* d = nullptr;
-  if (FAILED(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IDispatch,
-                              reinterpret_cast<void**>(&d))))
-    return nullptr;
-  return d;
+  return InvokeByName(d, name, flags, rev, result);
 }
 
 // One request on a thread of its own; a request that outlives its bound is left to end
@@ -147,7 +122,7 @@ std::shared_ptr<Job> Start(Body body) {
 bool Com::XmlHttp(const plat::XmlHttpCall& call, std::string& responseBody, const plat::NetIdle& idle) {
   responseBody.clear();
   auto job = Start([call](Job& j) {
-    IDispatch* x = Create(L"Msxml2.XMLHTTP");
+    IDispatch* x = CreateDispatch(L"Msxml2.XMLHTTP");
     if (!x) return;
     j.created = true;
     Args open;
@@ -192,7 +167,7 @@ bool Com::WinHttpHead(const plat::WinHttpHeadCall& call, bool& sent, std::string
   sent = false;
   value.clear();
   auto job = Start([call](Job& j) {
-    IDispatch* w = Create(L"WinHttp.WinHttpRequest.5.1");
+    IDispatch* w = CreateDispatch(L"WinHttp.WinHttpRequest.5.1");
     if (!w) return;
     j.created = true;
     Args t;

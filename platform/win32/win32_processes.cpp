@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_gbk.h"
 #include "platform/win32/win32_names.h"
 
 namespace win32 {
@@ -47,6 +48,20 @@ int32_t Processes::TerminateProcess(uint64_t process, uint32_t exitCode) {
 
 void Processes::CloseHandle(uint64_t handle) {
   if (handle) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(handle)));
+}
+
+uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
+                                 const std::string& folder) {
+  std::wstring app = Wide(exePath), cmd = Wide(commandLine), dir = Wide(folder);
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.empty() ? nullptr : dir.c_str(),
+                      &si, &pi))
+    return 0;
+  ::CloseHandle(pi.hThread);
+  ::CloseHandle(pi.hProcess);
+  return pi.dwProcessId;
 }
 
 }  // namespace win32

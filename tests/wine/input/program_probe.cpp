@@ -102,23 +102,31 @@ bool WriteBytes(const std::string& path, const std::string& bytes) {
   return fclose(f) == 0 && ok;
 }
 
-bool TheProgram::Start() {
+bool TheProgram::Prepare() {
   static int n = 0;
   folder = TempDir() + "\\prog" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++n);
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string exe = folder + "\\ZelqaDNFRavik.exe";
   if (!CopyFileA(WindowsPath(EnvOr("ZELQA_APP", "ZelqaDNFRavik.exe")).c_str(), exe.c_str(), FALSE)) return false;
-  if (!WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n")) return false;
-  if (!WriteBytes(folder + "\\zelqa-settings.ini",
-                  "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\ntoolsHost=127.0.0.1:9\r\n"
-                  "passportHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\nrequestTimeoutMs=1000\r\n"))
-    return false;
+  if (!WriteBytes(folder + "\\set.ini", setIni)) return false;
+  std::string settings = "[settings]\r\n";
+  for (const char* key : {"productHost", "gameZoneHost", "toolsHost", "passportHost", "updateHost"})
+    settings += std::string(key) + "=" + servicesHost + "\r\n";
+  settings += "requestTimeoutMs=" + std::to_string(requestTimeoutMs) + "\r\n";
+  return WriteBytes(folder + "\\zelqa-settings.ini", settings);
+}
+
+bool TheProgram::Launch() {
+  const std::string exe = folder + "\\ZelqaDNFRavik.exe";
   STARTUPINFOA si{};
   si.cb = sizeof si;
   std::string cmd = "\"" + exe + "\"";
+  launchedAt = GetTickCount64();
   if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi))
     return false;
-  return PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
+  if (!PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000)) return false;
+  shownAt = GetTickCount64();
+  return true;
 }
 
 TheProgram::~TheProgram() {

@@ -23,15 +23,25 @@ void Click(HWND h);
 bool WriteBytes(const std::string& path, const std::string& bytes);
 
 // The program in a folder of its own: no shortcut offer, the close button exits at once,
-// and the maker's services point at a closed local port.
+// and the maker's services point at a closed local port unless servicesHost says
+// otherwise. Start = Prepare (folder, program file, set.ini, settings) + Launch (start it
+// and wait for its main window); a test may add files to the folder in between.
 class TheProgram {
  public:
-  bool Start();
+  bool Start() { return Prepare() && Launch(); }
+  bool Prepare();
+  bool Launch();
   ~TheProgram();
   bool Ended(int ms);
+
+  std::string servicesHost = "127.0.0.1:9";  // every host of the maker
+  int requestTimeoutMs = 1000;
+  std::string setIni = "[useset]\r\nset3=0\r\nset1=0\r\n";
+
   std::string folder;
   PROCESS_INFORMATION pi{};
   HWND main = nullptr;
+  ULONGLONG launchedAt = 0, shownAt = 0;  // GetTickCount64 at the start and when the main window was seen
 };
 
 }  // namespace wine_test

@@ -120,7 +120,10 @@ class TheProgramWithPeer {
     SetEnvironmentVariableA("ZELQA_SETTINGS", nullptr);
     if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si, &pi))
       return false;
-    return PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000);
+    if (!PumpUntil([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000)) return false;
+    // The start-up's network steps end with the version labels; a user acting before then
+    // would meet the start-up's own remembered login afterwards.
+    return PumpUntil([&] { return !MainText(main_window::kUpdateLabel).empty(); }, 30000);
   }
   void Stop() {
     if (!pi.hProcess) return;
