@@ -37,3 +37,9 @@ SlotPos SlotPoint(int row, int column) {
 SlotPos SlotPointOfCode(int code) { return SlotPoint(code / 10, code % 10); }
 
 SlotPos FashionSlotPoint(int row, int column) { return {357 + 30 * (column - 1), 284 + 30 * (row - 1)}; }
+
+bool EnhanceSlotPoint(int item, SlotPos& pos) {
+  if (item < 1 || item > kBagRows * kSuitColumns) return false;
+  pos = {348 + 30 * ((item - 1) % kSuitColumns), 235 + 30 * ((item - 1) / kSuitColumns)};
+  return true;
+}

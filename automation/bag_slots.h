@@ -28,3 +28,7 @@ SlotPos SlotPoint(int row, int column);
 SlotPos SlotPointOfCode(int code);
 // The dress-up window point of a fashion slot.
 SlotPos FashionSlotPoint(int row, int column);
+
+// Batch enhancing's point of bag item 1..32 (eight to a row from (348,235), 30 apart);
+// false above 32.
+bool EnhanceSlotPoint(int item, SlotPos& pos);

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -69,4 +70,15 @@ double NumberOfText(std::string_view text) {
   double v = std::strtod(digits.c_str(), nullptr);
   if (std::isinf(v)) v = DBL_MAX;
   return negative ? -v : v;
+}
+
+std::string NumberToText(double value) {
+  if (std::isnan(value)) return "0";
+  if (std::isinf(value)) value = value > 0 ? DBL_MAX : -DBL_MAX;
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.13g", value);
+  std::string text = buf;
+  // A tiny negative value rounds to "-0": it is zero.
+  if (text == "-0") text = "0";
+  return text;
 }

@@ -16,3 +16,9 @@ int32_t IntegerOfText(std::string_view text);
 double NumberOfText(std::string_view text);
 // A real number cut to whole units toward zero, kept inside the 32-bit range; NaN gives 0.
 int32_t TruncateToInt(double value);
+
+#include <string>
+
+// A real number as the program writes one into text: at most 13 significant digits, and no
+// decimal point when there is no fraction ("1024", "1024.5", "0.3333333333333", "-6.75").
+std::string NumberToText(double value);

@@ -4,6 +4,7 @@
 #include "automation/fashion_sets.h"
 #include "automation/game_watch.h"
 #include "automation/key_capture.h"
+#include "automation/long_sequences.h"
 #include "automation/outfit_switching.h"
 #include "automation/shout.h"
 #include "automation/suit_editors.h"
@@ -32,6 +33,7 @@ void BindAllHandlers(Program& prog) {
   BindFashionSets(prog);
   BindAutofire(prog);
   BindShout(prog);
+  BindLongSequences(prog);
   BindLogin(prog);
   BindServerSchemes(prog);
   BindSchemeSave(prog);

@@ -1,6 +1,7 @@
 #include "frame/entry.h"
 
 #include "automation/hotkeys.h"
+#include "automation/long_sequences.h"
 #include "automation/waits.h"
 #include "frame/bindings.h"
 #include "frame/program.h"
@@ -74,6 +75,8 @@ void FreeHookLists(Program& prog) {
 }
 
 void FreeModuleGlobals(Program& prog) {
+  // Also when the runtime ends without ExitProgram (the last window closed by the system).
+  RestoreGameWindowsAtExit(prog);
   GlobalStateFree(prog);
   FreeHookLists(prog);
 }
@@ -99,6 +102,7 @@ void ExitProgram(Program& prog) {
   prog.frame.exiting = true;
   prog.gui.TrayRemove(kMainWindow);
   ReleaseAllHotkeys(prog);
+  RestoreGameWindowsAtExit(prog);
   PumpingWait(prog, 500);
   prog.gui.ProcessMessages();
   prog.gui.EndProgram(0);

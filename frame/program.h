@@ -3,10 +3,14 @@
 // every handler through one context. Each subsystem keeps its state in a record of its
 // own, defined in that subsystem; a new feature adds its record here as one member.
 #include "automation/autofire.h"
+#include "automation/batch_enhance.h"
+#include "automation/fatigue_relog.h"
 #include "automation/game_watch.h"
+#include "automation/game_window_size.h"
 #include "automation/hotkeys.h"
 #include "automation/input_hooks.h"
 #include "automation/outfit_switching.h"
+#include "automation/progress_popup.h"
 #include "automation/shout.h"
 #include "frame/entry.h"
 #include "frame/impl_settings.h"
@@ -32,6 +36,10 @@ class Program {
   AutofireState autofire;
   ShoutState shout;
   OutfitState outfit;
+  GameWindowState gameWindow;
+  ProgressPopupState progress;
+  FatigueState fatigue;
+  EnhanceState enhance;
   AccountState account;
   SchemeState schemes;
 };

@@ -30,7 +30,11 @@ inline constexpr uint32_t kClrInvalid = 0xFFFFFFFFu;
 
 // Window style bits the program reads and writes (GWL_STYLE values).
 enum : uint32_t { kWsVisible = 0x10000000u, kWsDisabled = 0x08000000u, kWsPopup = 0x80000000u,
-                  kWsCaption = 0x00C00000u };
+                  kWsCaption = 0x00C00000u, kWsMinimize = 0x20000000u, kWsMaximize = 0x01000000u,
+                  kWsClipSiblings = 0x04000000u, kWsSysMenu = 0x00080000u, kWsMinimizeBox = 0x00020000u,
+                  kWsMaximizeBox = 0x00010000u };
+// ShowWindow commands the program uses.
+enum : int { kSwHide = 0, kSwShowNoActivate = 4, kSwRestore = 9 };
 // SendMessageTimeout flags.
 enum : uint32_t { kSmtoNormal = 0, kSmtoBlock = 1, kSmtoAbortIfHung = 2 };
 
@@ -71,6 +75,11 @@ class Desktop {
   virtual bool ShowWindow(uint64_t window, int command) = 0;  // the previous visibility
   virtual bool MoveWindow(uint64_t window, int x, int y, int width, int height, bool repaint) = 0;
   virtual bool EnableWindow(uint64_t window, bool enable) = 0;  // whether it was disabled before
+  // SetWindowPos with SWP_FRAMECHANGED and nothing else changed (no move, size, z-order or
+  // activation): the frame follows a new style.
+  virtual bool FrameChanged(uint64_t window) = 0;
+  // The primary screen's size in pixels.
+  virtual Point ScreenSize() = 0;
 
   // PostMessageA; window 0 posts to the calling thread's own queue.
   virtual bool PostMessage(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) = 0;

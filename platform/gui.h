@@ -86,6 +86,11 @@ class Gui {
   // Moves the keyboard focus to a control (raises its GotFocus when it did not have it).
   // Every backend overrides it; the empty default keeps test stand-ins of Gui building.
   virtual void SetFocus(const std::string& win, const std::string& ctl) {}
+  // Edit box: an empty selection (the caret) at a byte position; -1 puts it after the text.
+  virtual void SetSelStart(const std::string& win, const std::string& ctl, int start) {}
+  // Progress bar: the range 0 .. max. Its position is its text (a decimal number), kept as
+  // written also past the maximum, where the bar shows full.
+  virtual void SetProgressMax(const std::string& win, const std::string& ctl, int max) {}
   // Opens or closes the list of a combo box (the combo's own show-drop-down message).
   virtual void ShowDropDown(const std::string& win, const std::string& ctl, bool show) {}
 

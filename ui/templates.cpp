@@ -74,17 +74,15 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(Label("透明标签_路径2", main_window::kGamePathGroup, 12, 57, 60, 20, "体验服："));
   c.push_back(Ctl(Kind::Edit, main_window::kTestClientPath, main_window::kGamePathGroup, 72, 54, 330, 22));
   c.push_back(Ctl(Kind::Button, main_window::kBrowseTestClient, main_window::kGamePathGroup, 412, 53, 70, 24, "浏览"));
-  c.push_back(Ctl(Kind::Group, main_window::kWindowSizeGroup, TabPage(main_window::kPageTabs, 1), 20, 110, 500, 83, "自定义分辩率"));
-  c.push_back(Ctl(Kind::Group, main_window::kRecommendedSizeGroup, TabPage(main_window::kPageTabs, 1), 20, 196, 500, 70, "推荐分辨率"));
-  // The boss-key row, beside its key field (编辑框_按键7).
-  c.push_back(Ctl(Kind::CheckBox, main_window::kBossKeyBox, TabPage(main_window::kPageTabs, 1), 230, 266, 15, 15));
-  c.push_back(Label(main_window::kBossKeyLabel, TabPage(main_window::kPageTabs, 1), 248, 265, 80, 20, "老板键  按下"));
+  AddWindowSizeControls(w);
 
   // The feature pages, each with its start/stop button (its caption is the run flag).
   AddAutofirePage(w);
   AddShoutGroup(w);
+  AddFatigueGroup(w);
   AddOutfitPage(w);
   AddFashionPage(w);
+  AddEnhanceGroup(w);
   AddUnequipGroup(w);
 
   // Bottom strip.
@@ -94,9 +92,9 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(Timer(main_window::kGameWatchTimer));
   c.push_back(PicButton(main_window::kSaveButton, "", 38, 438, 154, 42, "btn_save"));
   c.push_back(Label(main_window::kStatusLine, "", 3, 488, 224, 24, ""));
-  c.push_back(Hidden(Ctl(Kind::CheckBox, main_window::kActivityBox, "", 0, 0, 14, 14)));
-  c.push_back(Hidden(Ctl(Kind::Edit, main_window::kActivityField, "", 0, 0, 40, 20)));
-  c.push_back(Hidden(Label(main_window::kActivityLabel, "", 0, 0, 40, 20, "")));
+  c.push_back(Hidden(Ctl(Kind::CheckBox, main_window::kActivityBox, "", 0, 0, 160, 20, "自动领奖（10分钟活动）")));
+  c.push_back(Hidden(Ctl(Kind::Edit, main_window::kActivityField, "", 0, 0, 40, 20, "10")));
+  c.push_back(Hidden(Label(main_window::kActivityLabel, "", 0, 0, 200, 20, "自动领奖（五分钟活动）      秒")));
   c.push_back(Timer(main_window::kActivityTimer));
   c.push_back(Timer(main_window::kActivityTimer1));
   c.push_back(Timer(main_window::kMemoryTrimTimer));
@@ -188,6 +186,12 @@ std::vector<ExportedNames> ExportedControlNames() {
   add(main, outfit_page::kNames);
   add(main, fashion_page::kNames);
   add(main, unequip_group::kNames);
+  add(main, basic_page::kNames);
+  add(main, basic_page::kPresetButtons);
+  add(main, fatigue_page::kNames);
+  add(main, fatigue_page::kFields);
+  add(main, fatigue_page::kLabels);
+  add(main, enhance_page::kNames);
   add(main, unequip_group::kBoxNames);
   for (int n = 1; n <= main_window::kMenuItems; ++n) {
     main.names.push_back(main_window::MenuItemBox(n));

@@ -8,12 +8,19 @@
 // The feature pages' control names come with this header.
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
+#include "ui/page_basic.h"
+#include "ui/page_enhance.h"
+#include "ui/page_fatigue.h"
 #include "ui/page_shout.h"
 
 inline constexpr const char* kMainWindow = "MainWindow";
 inline constexpr const char* kExitConfirmWindow = "ExitConfirmWindow";
 inline constexpr const char* kShortcutPromptWindow = "ShortcutPromptWindow";
 inline constexpr const char* kProgressPopup = "ProgressPopup";
+// The pop-up's controls.
+inline constexpr const char* kProgressBar = "进度条1";
+inline constexpr const char* kProgressStatus = "状态条1";
+inline constexpr const char* kProgressTimer = "时钟1";
 
 // Picture resources (ui/pictures/<name>.bmp).
 namespace pic {

@@ -222,7 +222,7 @@ bool Desktop::SetForeground(uint64_t window) {
 
 uint64_t Desktop::SetActiveWindow(uint64_t window) {
   uint64_t before = foreground;
-  if (Exists(window)) foreground = window;
+  if (!refuseForeground && Exists(window)) foreground = window;
   return before;
 }
 
@@ -243,10 +243,13 @@ bool Desktop::ShowWindow(uint64_t window, int command) {
   if (Live(window)) {
     auto& w = windows_[window];
     bool was = (w.style & plat::kWsVisible) != 0;
-    if (command == 0)
+    if (command == plat::kSwHide)
       w.style &= ~plat::kWsVisible;
     else
       w.style |= plat::kWsVisible;
+    // Shown normally and restored: out of the minimised or maximised state.
+    if (command == plat::kSwShowNoActivate || command == plat::kSwRestore || command == 1)
+      w.style &= ~(plat::kWsMinimize | plat::kWsMaximize);
     return was;
   }
   if (Own(window)) {
@@ -259,8 +262,21 @@ bool Desktop::ShowWindow(uint64_t window, int command) {
 }
 
 bool Desktop::MoveWindow(uint64_t window, int x, int y, int width, int height, bool repaint) {
-  if (!Live(window)) return false;
-  windows_[window].rect = {x, y, x + width, y + height};
+  if (Live(window)) {
+    windows_[window].rect = {x, y, x + width, y + height};
+    return true;
+  }
+  if (Own(window)) {
+    auto& def = gui_.W(gui_.WindowOfHandle(window)).def;
+    def.x = x, def.y = y, def.w = width, def.h = height;
+    return true;
+  }
+  return false;
+}
+
+bool Desktop::FrameChanged(uint64_t window) {
+  if (!Live(window)) return Own(window);
+  ++windows_[window].frameChanges;
   return true;
 }
 

@@ -42,6 +42,7 @@ struct OtherWindow {
   // A scripted reaction to each message; its result answers a sent message.
   std::function<int64_t(const Delivered&)> onMessage;
   bool hung = false;  // answers no sent message
+  int frameChanges = 0;  // FrameChanged calls
 };
 
 class Desktop : public plat::Desktop {
@@ -71,6 +72,8 @@ class Desktop : public plat::Desktop {
   bool ShowWindow(uint64_t window, int command) override;
   bool MoveWindow(uint64_t window, int x, int y, int width, int height, bool repaint) override;
   bool EnableWindow(uint64_t window, bool enable) override;
+  bool FrameChanged(uint64_t window) override;
+  plat::Point ScreenSize() override { return {screenWidth, screenHeight}; }
   bool PostMessage(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) override;
   int64_t SendMessage(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) override;
   bool SendMessageTimeout(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam, uint32_t flags,
@@ -100,7 +103,7 @@ class Desktop : public plat::Desktop {
   uint32_t desktopColour = 0x3A6EA5;
   std::map<std::pair<int, int>, uint32_t> desktopPixels;
   uint32_t ownPid = 4000;  // the program's own process
-  bool refuseForeground = false;
+  bool refuseForeground = false;  // no window of another program comes to the front
   std::vector<std::pair<uint32_t, uint32_t>> attachedInput;  // live AttachThreadInput pairs
   // Messages to the program's own windows go through their current procedure (set by the Input side).
   std::function<int64_t(uint64_t, uint32_t, uint64_t, int64_t)> deliverOwn;

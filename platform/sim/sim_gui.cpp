@@ -219,6 +219,16 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   Dispatch({EventKind::GotFocus, win, ctl, 0, 0, 0, 0});
 }
 
+void Gui::SetSelStart(const std::string& win, const std::string& ctl, int start) {
+  const int length = int(C(win, ctl).text.size());
+  caret[win + "|" + ctl] = start < 0 || start > length ? length : start;
+}
+
+void Gui::SetProgressMax(const std::string& win, const std::string& ctl, int max) {
+  C(win, ctl);
+  progressMax[win + "|" + ctl] = max;
+}
+
 void Gui::ShowDropDown(const std::string& win, const std::string& ctl, bool show) {
   Control& c = C(win, ctl);
   if (c.def.kind == Kind::Combo) c.dropped = show;

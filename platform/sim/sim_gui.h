@@ -75,6 +75,8 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void SetSelStart(const std::string& win, const std::string& ctl, int start) override;
+  void SetProgressMax(const std::string& win, const std::string& ctl, int max) override;
   void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;
@@ -124,6 +126,8 @@ class Gui : public plat::Gui {
   void Focus(const std::string& win, const std::string& ctl);
 
   std::string focusWindow, focusControl;  // where the keyboard focus is ("" = nowhere of ours)
+  // Edit boxes' caret (byte position) and progress bars' maximum, by "window|control".
+  std::map<std::string, int> caret, progressMax;
 
   std::vector<BoxRecord> boxes;
   std::deque<int> boxAnswers;  // scripted answers, else the first button

@@ -696,6 +696,18 @@ void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   if (c.hwnd && GetFocus() != c.hwnd) ::SetFocus(c.hwnd);
 }
 
+void Gui::SetSelStart(const std::string& win, const std::string& ctl, int start) {
+  Control& c = C(win, ctl);
+  if (!c.hwnd) return;
+  const int at = start < 0 ? GetWindowTextLengthW(c.hwnd) : start;
+  SendMessageW(c.hwnd, EM_SETSEL, WPARAM(at), LPARAM(at));
+}
+
+void Gui::SetProgressMax(const std::string& win, const std::string& ctl, int max) {
+  Control& c = C(win, ctl);
+  if (c.hwnd) SendMessageW(c.hwnd, PBM_SETRANGE32, 0, LPARAM(max));
+}
+
 void Gui::ShowDropDown(const std::string& win, const std::string& ctl, bool show) {
   Control& c = C(win, ctl);
   if (c.hwnd && c.def.kind == Kind::Combo) SendMessageW(c.hwnd, CB_SHOWDROPDOWN, show ? TRUE : FALSE, 0);

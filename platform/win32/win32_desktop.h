@@ -33,6 +33,8 @@ class Desktop : public plat::Desktop {
   bool ShowWindow(uint64_t window, int command) override;
   bool MoveWindow(uint64_t window, int x, int y, int width, int height, bool repaint) override;
   bool EnableWindow(uint64_t window, bool enable) override;
+  bool FrameChanged(uint64_t window) override;  // win32_window_frame.cpp
+  plat::Point ScreenSize() override;
   bool PostMessage(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) override;
   int64_t SendMessage(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) override;
   bool SendMessageTimeout(uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam, uint32_t flags,

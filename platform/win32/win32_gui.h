@@ -99,6 +99,8 @@ class Gui : public plat::Gui {
   int GetTimerInterval(const std::string& win, const std::string& ctl) override;
   void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) override;
   void SetFocus(const std::string& win, const std::string& ctl) override;
+  void SetSelStart(const std::string& win, const std::string& ctl, int start) override;
+  void SetProgressMax(const std::string& win, const std::string& ctl, int max) override;
   void ShowDropDown(const std::string& win, const std::string& ctl, bool show) override;
 
   int ListCount(const std::string& win, const std::string& ctl) override;

@@ -11,9 +11,11 @@
 //   kind=msg win=main|chat m=0x.. w=0x.. l=0x.. via=post|send
 //   kind=key vk=0x.. down=0|1 scan=0x.. extra=0x..   a key message while the main window is in front
 //   kind=cmd line=...                   a command was carried out
+//   kind=state win=main|chat left= top= right= bottom= cx= cy= style=0x.. visible= enabled= iconic=
+//                                       a window's rectangle, client origin (cx, cy) and state
 // Commands (lines of the command file, read as it grows):
 //   pixel X Y COLOUR | rect X Y W H COLOUR | fill COLOUR | bmp X Y PATH
-//   chat show|hide|create|destroy | quit
+//   chat show|hide|create|destroy | quit | state (reports both windows)
 //   on MSG X Y COMMAND...   run COMMAND when MSG arrives at the main window at client (X, Y)
 //   onkey VK COMMAND...     run COMMAND when key VK goes down at the main window
 // The windows get exactly what was posted or sent (no TranslateMessage); whatever the
@@ -128,6 +130,17 @@ bool BlitBmp(int x0, int y0, const std::string& path) {
 
 void CreateChat();
 
+void ReportState(const char* name, HWND h) {
+  RECT r{};
+  GetWindowRect(h, &r);
+  POINT origin{0, 0};
+  ClientToScreen(h, &origin);
+  Log("kind=state win=%s left=%ld top=%ld right=%ld bottom=%ld cx=%ld cy=%ld style=0x%08lX visible=%d enabled=%d "
+      "iconic=%d",
+      name, r.left, r.top, r.right, r.bottom, origin.x, origin.y, (unsigned long)GetWindowLongA(h, GWL_STYLE),
+      IsWindowVisible(h) ? 1 : 0, IsWindowEnabled(h) ? 1 : 0, IsIconic(h) ? 1 : 0);
+}
+
 uint32_t Num(const char* s) { return uint32_t(strtoul(s, nullptr, 0)); }
 
 // Carries out one command line; false when it asks to quit.
@@ -176,6 +189,9 @@ bool Execute(const std::string& line) {
     else
       r.message = Num(a), r.x = int(Num(b)), r.y = int(Num(c));
     rules.push_back(r);
+  } else if (w == "state") {
+    if (mainWnd) ReportState("main", mainWnd);
+    if (chatWnd) ReportState("chat", chatWnd);
   } else if (w == "quit") {
     Log("kind=cmd line=%s", line.c_str());
     return false;

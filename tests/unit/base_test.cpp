@@ -43,6 +43,19 @@ TEST(NumberText, LeadingDigitsStopAtTheirLimit) {
   EXPECT_EQ(LeadingDigits("99999999999999999999999"), UINT64_MAX);
 }
 
+TEST(NumberText, RealNumbersBecomeTextWithThirteenDigitsAndNoPointForWholeValues) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1024, "1024"},           {1024.5, "1024.5"},         {1366.0 / 4 * 3, "1024.5"},   {9.0 / 4 * 3, "6.75"},
+      {7.0 / 3 * 4, "9.333333333333"}, {0.1 + 0.2, "0.3"},  {-2.5, "-2.5"},               {0, "0"},
+      {-1e-300, "-1e-300"},     {-0.0, "0"},                {19, "19"},                    {2147483647, "2147483647"},
+      {1234567890123.0, "1234567890123"}, {0.0 / 0.0, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NumberToText(c.value), c.text) << c.text;
+}
+
 TEST(Ascii, OnlyAsciiLettersFoldAndOnlyBlanksAreTrimmed) {
   EXPECT_EQ(AsciiLower("A\xC4Z-\xD5\xC2"), "a\xC4z-\xD5\xC2");
   EXPECT_EQ(AsciiUpper("a\xE4z"), "A\xE4Z");

@@ -78,6 +78,20 @@ bool PumpUntil(const std::function<bool()>& pred, int timeoutMs) {
   }
 }
 
+std::vector<ButtonMessage> ButtonMessages(const FakeGame& game, size_t from) {
+  std::vector<ButtonMessage> out;
+  const auto lines = game.Lines();
+  for (size_t i = from; i < lines.size(); ++i) {
+    const LogLine& l = lines[i];
+    if (l.Get("kind") != "msg" || l.Get("win") != "main" || l.Get("via") != "post") continue;
+    const uint32_t m = uint32_t(l.Num("m"));
+    if (m != WM_LBUTTONDOWN && m != WM_LBUTTONUP && m != WM_RBUTTONDOWN && m != WM_RBUTTONUP) continue;
+    const uint64_t lp = l.Num("l");
+    out.push_back({l.Time(), m, int(lp & 0xFFFF), int((lp >> 16) & 0xFFFF)});
+  }
+  return out;
+}
+
 std::string PressKeyCommand(const std::string& arguments) {
   std::string cmd = "\"";
   cmd += WindowsPath(EnvOr("ZELQA_PRESSKEY", "zelqa_presskey.exe"));

@@ -44,6 +44,16 @@ class FakeGame {
   std::string logPath, commandPath;
 };
 
+// A mouse button message posted to the game's main window, as the game logged it.
+struct ButtonMessage {
+  double t;
+  uint32_t message;
+  int x, y;
+};
+// The left and right button downs and ups posted to the main window, in order, from log
+// line `from` on.
+std::vector<ButtonMessage> ButtonMessages(const FakeGame& game, size_t from = 0);
+
 // The command line of the key-pressing helper with these arguments.
 std::string PressKeyCommand(const std::string& arguments);
 // Runs a program and waits for it to end (bounded).

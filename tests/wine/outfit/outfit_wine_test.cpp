@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "automation/game_snapshot.h"
+#include "tests/wine/input/button_checks.h"
 #include "tests/wine/input/fake_game_client.h"
 #include "tests/wine/input/program_probe.h"
 #include "ui/marker_pictures.h"
@@ -91,45 +92,6 @@ TEST(OutfitWine, TheSnapshotOfTheGameWindowKeepsExactColours) {
 // ------------------------------------------------------------------ the real program
 
 
-struct Half {
-  double t;
-  uint32_t message;
-  int x, y;
-};
-
-// The button messages posted to the fake game's main window, in order.
-std::vector<Half> ButtonMessages(const FakeGame& game) {
-  std::vector<Half> out;
-  for (const auto& l : game.Lines()) {
-    if (l.Get("kind") != "msg" || l.Get("win") != "main" || l.Get("via") != "post") continue;
-    const uint32_t m = uint32_t(l.Num("m"));
-    if (m != WM_LBUTTONDOWN && m != WM_LBUTTONUP && m != WM_RBUTTONDOWN && m != WM_RBUTTONUP) continue;
-    const uint64_t lp = l.Num("l");
-    out.push_back({l.Time(), m, int(lp & 0xFFFF), int((lp >> 16) & 0xFFFF)});
-  }
-  return out;
-}
-
-struct Expected {
-  uint32_t message;
-  int x, y;
-  double after;  // ms after the message before
-};
-
-void CheckSequence(const std::vector<Half>& got, const std::vector<Expected>& want) {
-  ASSERT_EQ(got.size(), want.size());
-  for (size_t i = 0; i < want.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(got[i].message, want[i].message);
-    EXPECT_EQ(got[i].x, want[i].x);
-    EXPECT_EQ(got[i].y, want[i].y);
-    // Waits under Wine land within a few milliseconds; a loaded machine gets its slack.
-    if (i > 0) {
-      EXPECT_NEAR(got[i].t - got[i - 1].t, want[i].after, 60.0);
-    }
-  }
-}
-
 TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
   wine_test::ParkCursor();
   FakeGame game;
@@ -175,20 +137,20 @@ TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
     }));
     ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x77")));
   };
-  const std::vector<Expected> slotAndClose = {
+  const std::vector<ExpectedButton> slotAndClose = {
       {WM_RBUTTONDOWN, 348, 235, 300}, {WM_RBUTTONUP, 348, 235, 100},   {WM_RBUTTONDOWN, 348, 235, 0},
       {WM_RBUTTONUP, 348, 235, 100},   {WM_LBUTTONDOWN, 284, 455, 300}, {WM_LBUTTONUP, 284, 455, 100},
       {WM_LBUTTONDOWN, 284, 210, 200}, {WM_LBUTTONUP, 284, 210, 100}};
 
   // The inventory is closed: it is opened by clicks.
   pressSuitKey();
-  std::vector<Expected> want = {{WM_LBUTTONDOWN, 284, 455, 0},   {WM_LBUTTONUP, 284, 455, 100},
+  std::vector<ExpectedButton> want = {{WM_LBUTTONDOWN, 284, 455, 0},   {WM_LBUTTONUP, 284, 455, 100},
                                 {WM_LBUTTONDOWN, 284, 210, 100}, {WM_LBUTTONUP, 284, 210, 100},
                                 {WM_LBUTTONDOWN, 356, 204, 100}, {WM_LBUTTONUP, 356, 204, 100}};
   want.insert(want.end(), slotAndClose.begin(), slotAndClose.end());
   ASSERT_TRUE(wine_test::PumpUntil([&] { return ButtonMessages(game).size() >= want.size(); }, 15000));
   wine_test::PumpFor(500);  // and nothing more comes
-  CheckSequence(ButtonMessages(game), want);
+  CheckButtonSequence(ButtonMessages(game), want);
 
   // The snapshot shows the inventory open: straight to its tab click.
   const size_t before = ButtonMessages(game).size();
@@ -199,7 +161,7 @@ TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
   ASSERT_TRUE(wine_test::PumpUntil([&] { return ButtonMessages(game).size() >= before + want.size(); }, 15000));
   wine_test::PumpFor(500);
   const auto all = ButtonMessages(game);
-  CheckSequence(std::vector<Half>(all.begin() + long(before), all.end()), want);
+  CheckButtonSequence(std::vector<ButtonMessage>(all.begin() + long(before), all.end()), want);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#include "automation/long_sequences.h"
+
+#include "automation/batch_enhance.h"
+#include "automation/fatigue_relog.h"
+#include "automation/game_window_size.h"
+#include "automation/progress_popup.h"
+
+void BindLongSequences(Program& prog) {
+  BindGameWindowSize(prog);
+  BindProgressPopup(prog);
+  BindFatigueRelog(prog);
+  BindBatchEnhance(prog);
+}
+
+void RestoreGameWindowsAtExit(Program& prog) {
+  ShowBossHiddenWindows(prog);
+  ReleaseFatigueHold(prog);
+}

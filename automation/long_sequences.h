@@ -1,0 +1,10 @@
+#pragma once
+// The game window's size, style and boss key, the progress pop-up, fatigue spending and
+// quick relog, batch enhancing and the activity clicks: their handlers, and what the
+// program's exit gives back to the game.
+class Program;
+
+void BindLongSequences(Program& prog);
+// At exit: the game windows the boss key hid are shown again, a Down key a relog holds is
+// let go, and a game window a phase disabled is enabled again.
+void RestoreGameWindowsAtExit(Program& prog);
