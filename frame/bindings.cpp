@@ -8,11 +8,14 @@
 #include "automation/outfit_switching.h"
 #include "automation/shout.h"
 #include "automation/suit_editors.h"
+#include "frame/links.h"
 #include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
+#include "online/game_launch.h"
+#include "online/hover_tips.h"
 #include "online/login.h"
 #include "online/process_tools.h"
 #include "online/server_schemes.h"
@@ -23,9 +26,12 @@ void BindAllHandlers(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
   gui.Bind(kMainWindow, "", plat::EventKind::Created, [p](const plat::Event&) { StartupSequence(*p); });
-  gui.Bind(kMainWindow, main_window::kMemoryTrimTimer, plat::EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);
+  BindLinks(prog);
+  BindGameLaunch(prog);
+  BindProcessTools(prog);
+  BindHoverTips(prog);
   BindGameWatch(prog);
   BindKeyCaptureFields(prog);
   BindSuitEditors(prog);

@@ -5,6 +5,7 @@
 #include "automation/waits.h"
 #include "frame/bindings.h"
 #include "frame/program.h"
+#include "online/game_launch.h"
 #include "ui/templates.h"
 
 void GlobalStateInit(Program& prog) {
@@ -103,6 +104,8 @@ void ExitProgram(Program& prog) {
   prog.gui.TrayRemove(kMainWindow);
   ReleaseAllHotkeys(prog);
   RestoreGameWindowsAtExit(prog);
+  // The speed mode's balloon promises that closing the program restores what it changed.
+  RestoreSpeedModeAtExit(prog);
   PumpingWait(prog, 500);
   prog.gui.ProcessMessages();
   prog.gui.EndProgram(0);

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <map>
+
 class Program;
 class WebClient;
 
@@ -6,6 +9,8 @@ class WebClient;
 struct FrameState {
   bool globalsLive = false;  // between the entry's creation of the program-wide state and the exit routine
   bool exiting = false;      // ExitProgram is on its way out
+  // The tray menu's items, each bound by the feature it runs (BindTrayItem).
+  std::map<int, std::function<void(Program&)>> trayItems;
 };
 
 // The GUI runtime's entry: creates the program-wide state, loads MainWindow (whose

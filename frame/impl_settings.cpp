@@ -2,7 +2,9 @@
 
 #include "base/number_text.h"
 #include "platform/system.h"
+#include "online/web_client.h"
 #include "ui/templates.h"
+#include "ui/web_windows.h"
 
 void ImplSettings::Load(plat::System& sys) {
   std::string file = sys.GetEnv("ZELQA_SETTINGS");
@@ -22,6 +24,8 @@ void ImplSettings::Load(plat::System& sys) {
   take("checkSuffix", checkSuffix);
   take("passwordKey", passwordKey);
   take("aboutAuthor", aboutAuthor);
+  take("dualInstanceAccess", dualInstanceAccess);
+  take("syncToolAccess", syncToolAccess);
   for (size_t i = 0; i < mailDomains.size(); ++i) take(("mailDomain" + std::to_string(i)).c_str(), mailDomains[i]);
   std::string t = sys.ProfileGet(file, "settings", "requestTimeoutMs", "");
   if (!t.empty()) requestTimeoutMs = IntegerOfText(t);
@@ -30,6 +34,9 @@ void ImplSettings::Load(plat::System& sys) {
 TemplateValues TemplateValuesOf(const ImplSettings& settings) {
   TemplateValues v;
   v.homePage = "http://" + settings.gameZoneHost + "/ravik";
+  v.affinityQueryPage = ServiceUrl(settings.toolsHost, kAffinityQueryPath);
+  v.skillBuildSimPage = ServiceUrl(settings.toolsHost, kSkillBuildSimPath);
+  v.magicResistCalcPage = ServiceUrl(settings.toolsHost, kMagicResistCalcPath);
   if (!settings.mailDomains.empty()) v.defaultMailDomain = settings.mailDomains.front();
   return v;
 }

@@ -22,6 +22,9 @@ struct ImplSettings {
   std::string checkSuffix = "zQ7rKv2mX9pL4w";  // 14 printable ASCII characters
   std::string passwordKey = "80426wqmzrlvpex";
   std::string aboutAuthor = "Zelqa";
+  // The access argument each of the maker's helper programs expects on its command line.
+  std::string dualInstanceAccess = "Zq7dBl4x2K";  // 10 characters
+  std::string syncToolAccess = "Zq9sYn3kv8T";     // 11 characters
   int requestTimeoutMs = 15000;
 
   // Reads overrides from the file named by ZELQA_SETTINGS, else from

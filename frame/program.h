@@ -17,6 +17,7 @@
 #include "frame/scheme_save.h"
 #include "online/account.h"
 #include "online/online_state.h"
+#include "online/process_tools.h"
 #include "platform/platform.h"
 
 class Program {
@@ -40,6 +41,7 @@ class Program {
   ProgressPopupState progress;
   FatigueState fatigue;
   EnhanceState enhance;
+  SystemToolsState systemTools;
   AccountState account;
   SchemeState schemes;
 };

@@ -26,7 +26,7 @@ void OfferDesktopShortcut(Program& prog) {
   const std::string desktop = SpecialFolderPath(prog, 0);
   // Without a desktop the link would be looked for at the drive root: offer nothing.
   if (desktop.empty()) return;
-  if (!prog.sys.FindFile(desktop + "\\ZelqaDNFRavik.lnk")) prog.gui.LoadWindow(kShortcutPromptWindow, "", false);
+  if (!prog.sys.FindFile(desktop + kDesktopLinkName)) prog.gui.LoadWindow(kShortcutPromptWindow, "", false);
 }
 
 void StartupSequence(Program& prog) {

@@ -71,13 +71,17 @@ void ExitConfirmInit(Program& prog) {
 
 void ApplyExitChoice(Program& prog) {
   plat::Gui& gui = prog.gui;
+  const bool hide = gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice);
+  const bool exit = gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice);
+  // No choice yet: the dialog stays open and nothing is remembered.
+  if (!hide && !exit) return;
   WriteSetting(prog, "set1", gui.GetChecked(kExitConfirmWindow, exit_window::kDontAskBox) ? "0" : "1");
-  if (gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice)) {
+  if (hide) {
     WriteSetting(prog, "set2", "0");
     gui.SetVisible(kMainWindow, "", false);
     gui.CloseWindow(kExitConfirmWindow);
   }
-  if (gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice)) {
+  if (exit) {
     WriteSetting(prog, "set2", "1");
     ExitProgram(prog);
   }
@@ -94,14 +98,22 @@ void SaveShortcutPromptChoice(Program& prog) {
 }
 
 void FirstRunShortcut(Program& prog) {
-  std::string link = SpecialFolderPath(prog, 16) + "\\ZelqaDNFRavik.lnk";
-  ShortcutOptions opt;
-  opt.arguments = "Zelqa-DNFRavik";
-  WriteShortcutFile(prog, link, prog.sys.ProgramFolder() + "\\ZelqaDNF.exe", opt);
+  // Without a desktop the link would land at the drive root: write nothing.
+  const std::string desktop = SpecialFolderPath(prog, 16);
+  if (!desktop.empty()) {
+    std::string link = desktop + kDesktopLinkName;
+    ShortcutOptions opt;
+    opt.arguments = "Zelqa-DNFRavik";
+    WriteShortcutFile(prog, link, prog.sys.ProgramFolder() + "\\ZelqaDNF.exe", opt);
+  }
   prog.gui.CloseWindow(kShortcutPromptWindow);
 }
 
 void DeclineShortcutPrompt(Program& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
+
+void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler) {
+  prog.frame.trayItems[item] = std::move(handler);
+}
 
 void BindTrayAndDialogs(Program& prog) {
   plat::Gui& gui = prog.gui;
@@ -111,13 +123,14 @@ void BindTrayAndDialogs(Program& prog) {
   };
   gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });
   gui.Bind(kMainWindow, main_window::kTrayMenu, EventKind::MenuItem, [p](const plat::Event& e) {
-    switch (e.op) {
-      case 1: ShowOrHideMainWindow(*p); break;
-      case 4: ClearControlHotkeys(*p); break;
-      case 8: ExitFromTrayMenu(*p); break;
-      default: break;  // the other items come with their features
-    }
+    auto it = p->frame.trayItems.find(e.op);
+    if (it == p->frame.trayItems.end()) return;
+    auto handler = it->second;  // the item may rebind itself
+    handler(*p);
   });
+  BindTrayItem(prog, 1, ShowOrHideMainWindow);
+  BindTrayItem(prog, 4, ClearControlHotkeys);
+  BindTrayItem(prog, 8, ExitFromTrayMenu);
   on(kMainWindow, main_window::kConfigButton, EventKind::Click, ShowTrayMenu, p);
   on(kMainWindow, main_window::kCloseButton, EventKind::Click, RequestExit, p);
   on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);

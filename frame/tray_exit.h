@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 class Program;
 
 // Tray icon, tray menu, exit dialog and the desktop-shortcut prompt.
@@ -14,4 +16,8 @@ void ShortcutPromptInit(Program& prog);
 void SaveShortcutPromptChoice(Program& prog);
 void FirstRunShortcut(Program& prog);
 void DeclineShortcutPrompt(Program& prog);
+// Binds one item of 托盘菜单 (numbered from 1, separators not counted); features bind their
+// own items from their own bind routines.
+void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler);
 void BindTrayAndDialogs(Program& prog);
+

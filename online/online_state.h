@@ -1,6 +1,7 @@
 #pragma once
 // The online subsystem's record in the program: the web client and text codec, what the
 // machine and the account are known as, and the hover tracker's table.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,16 @@
 // The guest value of the account name: nobody is logged in.
 inline constexpr const char* kGuestAccount = "Zelqa";
 
+class Program;
+
+// A hover tracker's callback, run on the GUI thread with the tracked control.
+using HoverCallback = void (*)(Program& prog, const std::string& window, const std::string& control);
+
+// One tracked control: inside is 1 while the mouse is in it.
 struct HoverRecord {
   std::string window, control;
+  int32_t inside = 0;
+  HoverCallback enter = nullptr, leave = nullptr;
 };
 
 struct OnlineState {

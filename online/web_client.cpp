@@ -1,5 +1,6 @@
 #include "online/web_client.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/ascii.h"
@@ -407,9 +408,14 @@ bool WebClient::SetCookie(const std::string& url, const std::string& name, const
   if (!net_) return false;
   const std::string host = HostOf(url);
   if (!name.empty()) return SetNamedCookie(*net_, host, name, value, expiry);
-  // Every cookie of the host, one at a time, until none is left or one survives.
+  // Every cookie of the host, one at a time, until none is left or one survives: the text
+  // comes back unchanged, or a name deleted before comes first again (a store may give
+  // a survivor back in another place, and the text would never repeat).
   std::string text = GetCookie(url);
+  std::vector<std::string> deleted;
   for (std::string first = FirstCookieName(text); !first.empty(); first = FirstCookieName(text)) {
+    if (std::find(deleted.begin(), deleted.end(), first) != deleted.end()) break;
+    deleted.push_back(first);
     SetNamedCookie(*net_, host, first, "", 0);
     std::string again = GetCookie(url);
     if (again == text) break;
@@ -441,10 +447,14 @@ bool WebClient::ClearCookies(const std::string& host) {
   plat::Net& net = *net_;
   std::string remembered = GetCookie(host);
   std::string text = remembered;
+  std::vector<std::string> deleted;
   while (!text.empty()) {
     size_t eq = text.find('=');
     if (eq == std::string::npos) return true;
     std::string name = text.substr(0, eq);
+    // Back again after its deletion, in whatever place: it survived.
+    if (std::find(deleted.begin(), deleted.end(), name) != deleted.end()) return false;
+    deleted.push_back(name);
     std::string data = "delete; expires=" + FormatCookieDate(Jan1999()) + "; path=/";
     net.SetCookie(CookieUrl(host), name, data);
     net.SetCookie(CookieUrl(host), name, data + "; domain=" + CookieDomain(host));

@@ -124,6 +124,28 @@ class Gui {
   virtual bool TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) = 0;
   virtual void TrayRemove(const std::string& win) = 0;
 
+  // Control services below: every backend overrides them; the defaults keep test
+  // stand-ins of Gui building.
+  // A FileDialog control's open-file dialog, modal: it opens in folder with this title and
+  // the control's file name (its text); OK makes the chosen path the control's text.
+  virtual bool ShowFileDialog(const std::string& win, const std::string& ctl, const std::string& folder,
+                              const std::string& title) { return false; }
+  // A Balloon control's tip at a screen point, its text HTML ("<br>" breaks a line), icon
+  // -1 for none; 1 when it shows. A left button going down on a label or picture box of
+  // its window closes it.
+  virtual int ShowBalloon(const std::string& win, const std::string& ctl, const std::string& html, int x, int y,
+                          int icon, bool flag) { return 0; }
+  // A control's place in its window's client area and its client size.
+  virtual bool ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) {
+    return false;
+  }
+  // The mouse capture of the GUI thread, held by one control or by none.
+  virtual void SetMouseCapture(const std::string& win, const std::string& ctl) {}
+  virtual bool HasMouseCapture(const std::string& win, const std::string& ctl) { return false; }
+  virtual void ReleaseMouseCapture() {}
+  // Posts a message with wParam 0 and lParam 0 to a control's window.
+  virtual bool PostToControl(const std::string& win, const std::string& ctl, uint32_t message) { return false; }
+
   // Pops up a menu of the window at the cursor; notifyArea makes it a tray menu.
   virtual void PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) = 0;
   virtual std::string GetMenuCaption(const std::string& win, const std::string& menu, int item) = 0;

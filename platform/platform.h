@@ -6,7 +6,9 @@
 #include "platform/gui.h"
 #include "platform/input.h"
 #include "platform/net.h"
+#include "platform/optimizer.h"
 #include "platform/processes.h"
+#include "platform/shell.h"
 #include "platform/system.h"
 #include "platform/text.h"
 
@@ -22,6 +24,8 @@ struct Platform {
   Desktop* desktop = nullptr;
   Input* input = nullptr;
   Processes* processes = nullptr;
+  Shell* shell = nullptr;
+  Optimizer* optimizer = nullptr;
 };
 
 }  // namespace plat

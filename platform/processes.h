@@ -32,6 +32,10 @@ class Processes {
   // could not be created.
   virtual uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
                                 const std::string& folder) = 0;
+  // The ids of the running processes (EnumProcesses), at most max of them.
+  virtual bool ProcessIds(std::vector<uint32_t>& out, size_t max) = 0;
+  // Empties a process's working set, opening it with only the rights that takes.
+  virtual bool TrimWorkingSet(uint32_t pid) = 0;
 };
 
 }  // namespace plat

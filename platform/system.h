@@ -70,6 +70,13 @@ class System {
   // The local date and time as an automation date (days from 1899-12-30 00:00).
   virtual double LocalDateNow();
 
+  // A text value under HKEY_CURRENT_USER ("" when the key or value is missing or no text).
+  virtual std::string UserRegistryText(const std::string& key, const std::string& value) { return ""; }
+
+  // Whether the operating system itself is 64-bit, whatever this program's build is.
+  // Every backend overrides it; the default keeps test stand-ins building.
+  virtual bool NativeSystemIs64Bit() { return false; }
+
   // The optional skin engine: loaded by full path only; false when absent.
   virtual bool AttachSkin(const std::string& dllPath, const std::string& skinFile,
                           const std::string& password) = 0;

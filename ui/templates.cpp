@@ -4,10 +4,12 @@
 
 #include "ui/control_builders.h"
 #include "ui/key_fields.h"
-#include "ui/login_window.h"
+#include "ui/launch_controls.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
+#include "ui/web_windows.h"
+#include "ui/login_window.h"
 #include "ui/scheme_name_window.h"
 
 using plat::Border;
@@ -104,7 +106,7 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(client);
   c.push_back(Ctl(Kind::Combo, main_window::kSchemeBox, "", 320, 479, 100, 30));
   c.push_back(Ctl(Kind::CheckBox, main_window::kSpeedModeBox, "", 458, 451, 14, 14));
-  c.push_back(Label("透明标签4", "", 476, 445, 71, 24, "极速游戏模式"));
+  c.push_back(Label(main_window::kSpeedModeLabel, "", 476, 445, 71, 24, "极速游戏模式"));
   ControlDef speed = Ctl(Kind::PictureBox, main_window::kSpeedModePicture, "", 558, 449, 14, 16);
   speed.picture = pic::kSpeedOff;
   c.push_back(speed);
@@ -115,6 +117,8 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(Label(main_window::kUpdateLabel2, "", 128, 514, 105, 25, ""));
   c.push_back(WithFlags(Label(main_window::kCheckUpdateLabel, "", 245, 514, 60, 25, "检测更新", 0x7D2DC6), plat::kHandCursor));
   c.push_back(WithFlags(Label(main_window::kBugLabel, "", 712, 514, 64, 25, "BUG提交"), plat::kHandCursor));
+
+  AddLaunchAndToolControls(w);
 
   // Last: pages that define a key field themselves keep their own.
   AddKeyFields(w);
@@ -172,6 +176,9 @@ void RegisterTemplates(plat::Gui& gui, const TemplateValues& values) {
   gui.RegisterTemplate(ExitConfirmTemplate());
   gui.RegisterTemplate(ShortcutPromptTemplate());
   gui.RegisterTemplate(ProgressPopupTemplate());
+  gui.RegisterTemplate(AffinityQueryTemplate(values.affinityQueryPage));
+  gui.RegisterTemplate(SkillBuildSimTemplate(values.skillBuildSimPage));
+  gui.RegisterTemplate(MagicResistCalcTemplate(values.magicResistCalcPage));
   gui.RegisterTemplate(LoginWindowTemplate(values));
   gui.RegisterTemplate(SchemeNameWindowTemplate());
 }
@@ -180,6 +187,7 @@ std::vector<ExportedNames> ExportedControlNames() {
   ExportedNames main{kMainWindow, {}};
   auto add = [](ExportedNames& e, const auto& names) { e.names.insert(e.names.end(), std::begin(names), std::end(names)); };
   add(main, main_window::kNames);
+  add(main, main_window::kLaunchNames);
   add(main, autofire_page::kNames);
   add(main, shout_page::kNames);
   add(main, shout_page::kKeyFields);
@@ -214,5 +222,9 @@ std::vector<ExportedNames> ExportedControlNames() {
   add(all[3], progress_popup::kNames);
   add(all[4], login_window::kNames);
   add(all[5], scheme_name_window::kNames);
+  for (const char* page : {kAffinityQueryWindow, kSkillBuildSimWindow, kMagicResistCalcWindow}) {
+    all.push_back({page, {}});
+    add(all.back(), web_page_window::kNames);
+  }
   return all;
 }

@@ -174,6 +174,8 @@ inline constexpr plat::Colour kShapeKey = 0xFF00FF;
 // it from them.
 struct TemplateValues {
   std::string homePage;  // the address the home page's browser opens
+  // The game-data pages of the three web-page windows.
+  std::string affinityQueryPage, skillBuildSimPage, magicResistCalcPage;
   std::string defaultMailDomain;  // with its at-sign: what the login window's account box starts with
 };
 

@@ -46,6 +46,7 @@ Control& Gui::C(const std::string& win, const std::string& ctl) {
 bool Gui::LoadWindow(const std::string& win, const std::string& parent, bool modal) {
   if (Window* open = Find(win)) {
     open->visible = true;
+    frontLog.push_back(win);
     return true;
   }
   auto t = templates_.find(win);
@@ -83,6 +84,8 @@ void Gui::Destroy(const std::string& win) {
   for (Control& c : w->controls)
     if (c.timerId) core_.Cancel(c.timerId);
   tray.erase(win);
+  if (balloonShownIn == win) balloonShownIn.clear();
+  if (captureWindow == win) captureWindow.clear(), captureControl.clear();
   if (focusWindow == win) focusWindow.clear(), focusControl.clear();
   windows_.erase(win);
 }
@@ -93,7 +96,10 @@ uint64_t Gui::WindowHandle(const std::string& win) {
   return w ? w->handle : 0;
 }
 void Gui::SetTopmost(const std::string& win, bool on) { W(win).topmost = on; }
-void Gui::BringToFront(const std::string& win) { W(win).visible = true; }
+void Gui::BringToFront(const std::string& win) {
+  W(win).visible = true;
+  frontLog.push_back(win);
+}
 
 bool Gui::SetWindowShape(const std::string& win, const std::string& picture, plat::Colour key) {
   Window& w = W(win);

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,15 @@ class Gui : public plat::Gui {
   bool TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) override;
   void TrayRemove(const std::string& win) override;
   void PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) override;
+  bool ShowFileDialog(const std::string& win, const std::string& ctl, const std::string& folder,
+                      const std::string& title) override;
+  int ShowBalloon(const std::string& win, const std::string& ctl, const std::string& html, int x, int y, int icon,
+                  bool flag) override;
+  bool ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) override;
+  void SetMouseCapture(const std::string& win, const std::string& ctl) override;
+  bool HasMouseCapture(const std::string& win, const std::string& ctl) override;
+  void ReleaseMouseCapture() override;
+  bool PostToControl(const std::string& win, const std::string& ctl, uint32_t message) override;
   std::string GetMenuCaption(const std::string& win, const std::string& menu, int item) override;
   void SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) override;
 
@@ -137,6 +147,34 @@ class Gui : public plat::Gui {
   std::deque<int> menuChoices;  // item chosen at the next pop-up; 0 = dismissed
   std::vector<std::string> navigations;  // every address written to a browser control
   std::vector<std::string> loadLog;      // windows in the order they were loaded
+  std::vector<std::string> frontLog;     // windows brought to the front, in order
+
+  // Control services (sim_gui_services.cpp).
+  struct FileDialogRecord {
+    std::string win, ctl, folder, title, fileName;  // fileName: the control's text when it opened
+  };
+  std::vector<FileDialogRecord> fileDialogs;
+  // The user's answer at the next dialog: a path is OK with that file, nullopt Cancel (also
+  // when nothing is scripted).
+  std::deque<std::optional<std::string>> fileDialogAnswers;
+  struct BalloonRecord {
+    std::string win, ctl, html;
+    int x, y, icon;
+    bool flag;
+    int64_t atUs;
+  };
+  std::vector<BalloonRecord> balloons;  // every balloon shown
+  std::deque<int> balloonResults;       // scripted results of the next calls, else 1
+  std::string balloonShownIn;           // the window whose balloon shows, "" when none
+  int balloonCloses = 0;
+  std::string captureWindow, captureControl;  // "" when no control holds the capture
+  int captureSets = 0, captureReleases = 0;
+  struct ControlPost {
+    std::string win, ctl;
+    uint32_t message;
+    int64_t atUs;
+  };
+  std::vector<ControlPost> controlPosts;
   int exitRoutineRuns = 0;
   int exitCode = -2;
   bool ended = false;

@@ -4,7 +4,7 @@
 
 namespace sim {
 
-Processes::Processes(Desktop& desktop) : desktop_(desktop) {
+Processes::Processes(Core& core, Desktop& desktop) : core_(core), desktop_(desktop) {
   // What a snapshot always holds: the system's own entries and the program itself.
   plat::ProcessEntry idle;
   idle.exeFile = "[System Process]";
@@ -32,7 +32,7 @@ uint32_t Processes::Start(const std::string& exeFile, uint32_t parentPid) {
 
 uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
                                  const std::string& folder) {
-  Launch l{exePath, commandLine, folder, 0};
+  Launch l{exePath, commandLine, folder, 0, core_.nowUs};
   if (programExists && programExists(exePath)) {
     size_t slash = exePath.find_last_of("\\/");
     l.pid = Start(slash == std::string::npos ? exePath : exePath.substr(slash + 1), desktop_.ownPid);
@@ -77,5 +77,19 @@ int32_t Processes::TerminateProcess(uint64_t process, uint32_t exitCode) {
 }
 
 void Processes::CloseHandle(uint64_t handle) { openHandles.erase(handle); }
+
+bool Processes::ProcessIds(std::vector<uint32_t>& out, size_t max) {
+  out.clear();
+  for (const auto& e : table)
+    if (out.size() < max) out.push_back(e.pid);
+  return true;
+}
+
+bool Processes::TrimWorkingSet(uint32_t pid) {
+  if (onTrim) onTrim(pid);
+  if (pid == 0 || !Running(pid) || untrimmable.count(pid)) return false;
+  trimmed.push_back(pid);
+  return true;
+}
 
 }  // namespace sim

@@ -13,7 +13,7 @@ namespace sim {
 
 class Processes : public plat::Processes {
  public:
-  explicit Processes(Desktop& desktop);
+  Processes(Core& core, Desktop& desktop);
 
   bool Snapshot(std::vector<plat::ProcessEntry>& out) override;
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
@@ -21,6 +21,8 @@ class Processes : public plat::Processes {
   void CloseHandle(uint64_t handle) override;
   uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
                         const std::string& folder) override;
+  bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
+  bool TrimWorkingSet(uint32_t pid) override;
 
   // --- for tests ---
   // A new process at the end of the snapshot order; returns its id.
@@ -39,12 +41,18 @@ class Processes : public plat::Processes {
   struct Launch {
     std::string exePath, commandLine, folder;
     uint32_t pid = 0;
+    int64_t atUs = 0;  // virtual time of the start
   };
   std::vector<Launch> launches;
   // Whether a program file exists; the world answers from its file system.
   std::function<bool(const std::string&)> programExists;
 
+  std::vector<uint32_t> trimmed;   // working sets emptied, in order
+  std::set<uint32_t> untrimmable;  // the process refuses the trim's rights
+  std::function<void(uint32_t)> onTrim;  // runs inside each trim, on the worker's pass
+
  private:
+  Core& core_;
   Desktop& desktop_;
   uint32_t nextPid_ = 5000;
   uint64_t nextHandle_ = 0x300;

@@ -51,6 +51,11 @@ class System : public plat::System {
   void DispatchMessage(const plat::ThreadMsg& msg) override;
 
   bool AttachSkin(const std::string& dllPath, const std::string& skinFile, const std::string& password) override;
+  bool NativeSystemIs64Bit() override { return native64; }
+  std::string UserRegistryText(const std::string& key, const std::string& value) override {
+    auto it = userRegistry.find(key + "|" + value);
+    return it == userRegistry.end() ? "" : it->second;
+  }
 
   // The calendar runs with the virtual clock from calendarStart (local time = GMT here).
   double LocalDateNow() override { return calendarStart + double(NowMicros()) / 86400e6; }
@@ -69,6 +74,8 @@ class System : public plat::System {
   bool failTimers = false;
   bool failThreads = false;
   int timerCycles = 0;
+  bool native64 = true;
+  std::map<std::string, std::string> userRegistry;  // "key|value" -> text under HKEY_CURRENT_USER
   bool skinPresent = false;
   std::vector<std::string> skinCalls;  // "dll|skin|password"
   std::vector<plat::ThreadMsg> dispatched;  // thread messages dispatched (no window)

@@ -10,7 +10,9 @@
 #include "platform/sim/sim_gui.h"
 #include "platform/sim/sim_input.h"
 #include "platform/sim/sim_net.h"
+#include "platform/sim/sim_optimizer.h"
 #include "platform/sim/sim_processes.h"
+#include "platform/sim/sim_shell.h"
 #include "platform/sim/sim_system.h"
 #include "platform/sim/sim_text.h"
 
@@ -20,7 +22,7 @@ class World {
  public:
   World()
       : gui(core), sys(core, gui), net(core, sys), com(net), desktop(core, gui), input(core, gui, desktop),
-        processes(desktop) {
+        processes(core, desktop), shell(core, sys), optimizer(core, sys) {
     platform.gui = &gui;
     platform.sys = &sys;
     platform.net = &net;
@@ -30,6 +32,8 @@ class World {
     platform.desktop = &desktop;
     platform.input = &input;
     platform.processes = &processes;
+    platform.shell = &shell;
+    platform.optimizer = &optimizer;
     processes.programExists = [this](const std::string& path) { return sys.FindFile(path); };
   }
 
@@ -53,6 +57,8 @@ class World {
   Desktop desktop;
   Input input;
   Processes processes;
+  Shell shell;
+  Optimizer optimizer;
   plat::Platform platform;
 };
 

@@ -298,6 +298,7 @@ bool Gui::ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+      CloseBalloonOf(node.win->def.name);
       pressed_ = h;
       SetCapture(h);
       RaiseMouse(msg, w, l, node);

@@ -128,6 +128,17 @@ class Gui : public plat::Gui {
   std::string GetMenuCaption(const std::string& win, const std::string& menu, int item) override;
   void SetMenuCaption(const std::string& win, const std::string& menu, int item, const std::string& text) override;
 
+  // Control services (win32_gui_services.cpp).
+  bool ShowFileDialog(const std::string& win, const std::string& ctl, const std::string& folder,
+                      const std::string& title) override;
+  int ShowBalloon(const std::string& win, const std::string& ctl, const std::string& html, int x, int y, int icon,
+                  bool flag) override;
+  bool ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) override;
+  void SetMouseCapture(const std::string& win, const std::string& ctl) override;
+  bool HasMouseCapture(const std::string& win, const std::string& ctl) override;
+  void ReleaseMouseCapture() override;
+  bool PostToControl(const std::string& win, const std::string& ctl, uint32_t message) override;
+
   // --- inside the backend ---
   static Gui* Instance() { return instance_; }
   const Node* NodeOf(HWND h) const;
@@ -156,6 +167,8 @@ class Gui : public plat::Gui {
   // Mouse events of labels and picture boxes, with Click on a release over the control.
   bool ControlMouse(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node);
   void PaintParentBackground(HWND h, HDC dc);
+  // A left button going down on a label or picture box closes its window's shown balloon.
+  void CloseBalloonOf(const std::string& win);
   void CreateControl(Window& w, Control& c);
   HWND ParentHwnd(Window& w, const Control& c);
   void Destroy(Window* w);
@@ -196,6 +209,8 @@ class Gui : public plat::Gui {
   // Calls posted to the program's own (message-only) window, run one per message in order.
   HWND callWindow_ = nullptr;
   std::deque<std::function<void()>> calls_;
+  std::map<HWND, bool> balloonTools_;               // balloon tooltips that have their tool
+  std::map<std::string, HWND> shownBalloons_;       // window name -> its balloon on screen
   friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 

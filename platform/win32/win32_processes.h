@@ -13,6 +13,9 @@ class Processes : public plat::Processes {
   void CloseHandle(uint64_t handle) override;
   uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
                         const std::string& folder) override;
+  // win32_process_tools.cpp
+  bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
+  bool TrimWorkingSet(uint32_t pid) override;
 };
 
 }  // namespace win32

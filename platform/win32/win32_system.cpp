@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/win32/win32_gbk.h"
+#include "platform/win32/win32_library.h"
 #include "platform/win32/win32_handles.h"
 
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
@@ -352,11 +353,7 @@ void System::DispatchMessage(const plat::ThreadMsg& msg) {
 }
 
 bool System::AttachSkin(const std::string& dllPath, const std::string& skinFile, const std::string& password) {
-  std::wstring dll = Wide(dllPath);
-  // Only a library at a full path that is really there: never one found on the search path.
-  bool absolute = dll.size() > 2 && (dll[1] == L':' || (dll[0] == L'\\' && dll[1] == L'\\'));
-  if (!absolute || !FileExists(dll)) return false;
-  HMODULE lib = LoadLibraryExW(dll.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  HMODULE lib = LoadLibraryByFullPath(Wide(dllPath));
   if (!lib) return false;
   using AttachFn = int(WINAPI*)(const char*, const char*);
   auto attach = reinterpret_cast<AttachFn>(reinterpret_cast<void*>(GetProcAddress(lib, "SkinH_Attach_Ex")));

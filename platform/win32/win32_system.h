@@ -45,6 +45,8 @@ class System : public plat::System {
   void DispatchMessage(const plat::ThreadMsg& msg) override;
 
   bool AttachSkin(const std::string& dllPath, const std::string& skinFile, const std::string& password) override;
+  bool NativeSystemIs64Bit() override;  // win32_machine.cpp
+  std::string UserRegistryText(const std::string& key, const std::string& value) override;  // win32_machine.cpp
 
  private:
   plat::Gui& gui_;

@@ -8,7 +8,9 @@
 #include "platform/win32/win32_gui.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/win32_net.h"
+#include "platform/win32/win32_optimizer.h"
 #include "platform/win32/win32_processes.h"
+#include "platform/win32/win32_shell_services.h"
 #include "platform/win32/win32_system.h"
 #include "platform/win32/win32_text.h"
 
@@ -27,6 +29,8 @@ class World {
     platform.desktop = &desktop;
     platform.input = &input;
     platform.processes = &processes;
+    platform.shell = &shell;
+    platform.optimizer = &optimizer;
   }
 
   Gui gui;
@@ -38,6 +42,8 @@ class World {
   Desktop desktop;
   Input input;
   Processes processes;
+  Shell shell;
+  Optimizer optimizer;
   plat::Platform platform;
 };
 

@@ -17,7 +17,7 @@ class ExitTest : public ProgramTest {
 TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
   int ticksDuringWait = 0;
   bool trayGoneDuringWait = false;
-  gui.Bind(kMainWindow, "时钟_角色", EventKind::Timer, [&](const plat::Event&) {
+  gui.Bind(kMainWindow, main_window::kGameWatchTimer, EventKind::Timer, [&](const plat::Event&) {
     ++ticksDuringWait;
     trayGoneDuringWait = !gui.tray.count(kMainWindow);
     // A second request to end while the first is waiting.
@@ -38,19 +38,20 @@ TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
 
 TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   // set1 missing: the dialog opens modal; cancel closes it and nothing is written.
-  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, "按钮2"); });
+  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, exit_window::kCancel); });
   gui.Click(kMainWindow, "关闭");
   EXPECT_FALSE(gui.IsLoaded(kExitConfirmWindow));
   EXPECT_EQ(ReadSetting(prog, "set1"), "");
 
   // Tick "do not ask again", choose hide: hidden now, and the next close exits at once.
   world.AtMs(world.NowMs(), [&] {
-    EXPECT_FALSE(gui.GetChecked(kExitConfirmWindow, "单选框_关闭1"));
-    gui.Click(kExitConfirmWindow, "选择框_关闭");
-    gui.Click(kExitConfirmWindow, "按钮1");  // no choice yet: only set1 written, stays open
+    EXPECT_FALSE(gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice));
+    gui.Click(kExitConfirmWindow, exit_window::kDontAskBox);
+    gui.Click(kExitConfirmWindow, exit_window::kOk);  // no choice yet: nothing written, stays open
     EXPECT_TRUE(gui.IsLoaded(kExitConfirmWindow));
-    gui.Click(kExitConfirmWindow, "单选框_关闭1");
-    gui.Click(kExitConfirmWindow, "按钮1");
+    EXPECT_EQ(ReadSetting(prog, "set1"), "");
+    gui.Click(kExitConfirmWindow, exit_window::kHideChoice);
+    gui.Click(kExitConfirmWindow, exit_window::kOk);
   });
   gui.Click(kMainWindow, "关闭");
   EXPECT_FALSE(gui.IsLoaded(kExitConfirmWindow));
@@ -59,6 +60,74 @@ TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   EXPECT_EQ(ReadSetting(prog, "set2"), "0");
   EXPECT_TRUE(Ends([&] { gui.Click(kMainWindow, "关闭"); }));
   EXPECT_EQ(gui.exitRoutineRuns, 1);
+}
+
+// One close-button click and what the user does in the dialog.
+struct ExitCase {
+  const char *set1, *set2;  // nullptr: the key is missing
+  bool tickBox;             // clicks "以后不再提醒我" once
+  int radio;                // 0 none, 1 hide, 2 exit
+  int button;               // 1 确定, 2 取消
+  // What follows: the keys (nullptr: still missing), the main window, the end, the dialog.
+  const char *wantSet1, *wantSet2;
+  bool mainShown, exited, dialogOpen;
+};
+
+TEST(ExitDialogTable, ChoicesAndWhatTheyLeave) {
+  const ExitCase cases[] = {
+      // Told not to ask: exits at once, no dialog.
+      {"0", "0", false, 0, 0, "0", "0", true, true, false},
+      // 确定 with no choice writes nothing and keeps the dialog, even with the box ticked.
+      {nullptr, nullptr, false, 0, 1, nullptr, nullptr, true, false, true},
+      {"1", nullptr, true, 0, 1, "1", nullptr, true, false, true},
+      // Hide, remembered or not.
+      {nullptr, nullptr, false, 1, 1, "1", "0", false, false, false},
+      {"1", "1", true, 1, 1, "0", "0", false, false, false},
+      // Exit.
+      {nullptr, nullptr, false, 2, 1, "1", "1", true, true, false},
+      {"", "0", true, 2, 1, "0", "1", true, true, false},
+      // 取消 writes nothing whatever was clicked.
+      {"1", "0", true, 2, 2, "1", "0", true, false, false},
+      // The remembered last choice preselects exit: 确定 alone exits.
+      {"1", "1", false, 0, 1, "1", "1", true, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("set1=") + (c.set1 ? c.set1 : "<none>") + " set2=" + (c.set2 ? c.set2 : "<none>") +
+                 " box=" + std::to_string(c.tickBox) + " radio=" + std::to_string(c.radio) +
+                 " button=" + std::to_string(c.button));
+    sim::World world;
+    Program prog(world.platform);
+    sim::Gui& gui = world.gui;
+    WriteSetting(prog, "set3", "0");
+    if (c.set1) WriteSetting(prog, "set1", c.set1);
+    if (c.set2) WriteSetting(prog, "set2", c.set2);
+    ProgramEntry(prog);
+    bool openAfter = false;
+    world.AtMs(world.NowMs(), [&] {
+      if (!gui.IsLoaded(kExitConfirmWindow)) return;
+      if (c.tickBox) gui.Click(kExitConfirmWindow, exit_window::kDontAskBox);
+      if (c.radio) gui.Click(kExitConfirmWindow, c.radio == 1 ? exit_window::kHideChoice : exit_window::kQuitChoice);
+      gui.Click(kExitConfirmWindow, c.button == 1 ? exit_window::kOk : exit_window::kCancel);
+      openAfter = gui.IsLoaded(kExitConfirmWindow);
+      if (openAfter) gui.Click(kExitConfirmWindow, exit_window::kCancel);  // let the modal dialog go
+    });
+    bool exited = false;
+    try {
+      gui.Click(kMainWindow, "关闭");
+    } catch (const sim::ProgramEnded&) {
+      exited = true;
+    }
+    EXPECT_EQ(exited, c.exited);
+    EXPECT_EQ(openAfter, c.dialogOpen);
+    // The file outlives the program: read it directly.
+    const std::string ini = world.sys.programFolder + "/set.ini";
+    auto key = [&](const char* k) { return world.sys.ProfileGet(ini, "useset", k, "<none>"); };
+    EXPECT_EQ(key("set1"), c.wantSet1 ? c.wantSet1 : "<none>");
+    EXPECT_EQ(key("set2"), c.wantSet2 ? c.wantSet2 : "<none>");
+    if (!exited) {
+      EXPECT_EQ(gui.GetVisible(kMainWindow, ""), c.mainShown);
+    }
+  }
 }
 
 TEST_F(ExitTest, DialogPresetsFollowTheSettings) {
@@ -71,16 +140,16 @@ TEST_F(ExitTest, DialogPresetsFollowTheSettings) {
     Set("set1", c.set1);
     Set("set2", c.set2);
     world.AtMs(world.NowMs(), [&] {
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "选择框_关闭"), c.box);
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "单选框_关闭1"), c.hide);
-      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, "单选框_关闭2"), c.exit);
-      gui.Click(kExitConfirmWindow, "按钮2");
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kDontAskBox), c.box);
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice), c.hide);
+      EXPECT_EQ(gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice), c.exit);
+      gui.Click(kExitConfirmWindow, exit_window::kCancel);
     });
     gui.Click(kMainWindow, "关闭");
   }
   // Choosing exit in the dialog ends the program.
   Set("set2", "1");
-  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, "按钮1"); });
+  world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, exit_window::kOk); });
   EXPECT_TRUE(Ends([&] { gui.Click(kMainWindow, "关闭"); }));
   EXPECT_EQ(ReadSetting(prog, "set1"), "1");
   EXPECT_EQ(gui.exitRoutineRuns, 1);
@@ -115,12 +184,12 @@ TEST_F(ExitTest, TrayIconAndMenus) {
 TEST_F(ExitTest, ShortcutPromptRemembersItsBox) {
   Set("set3", "");
   gui.LoadWindow(kShortcutPromptWindow, "", false);
-  EXPECT_FALSE(gui.GetChecked(kShortcutPromptWindow, "选择框_添加快捷方式"));
-  gui.Click(kShortcutPromptWindow, "选择框_添加快捷方式");
+  EXPECT_FALSE(gui.GetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox));
+  gui.Click(kShortcutPromptWindow, shortcut_window::kDontAskBox);
   EXPECT_EQ(ReadSetting(prog, "set3"), "0");
-  gui.Click(kShortcutPromptWindow, "选择框_添加快捷方式");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kDontAskBox);
   EXPECT_EQ(ReadSetting(prog, "set3"), "1");
-  gui.Click(kShortcutPromptWindow, "按钮2");
+  gui.Click(kShortcutPromptWindow, shortcut_window::kCancel);
   EXPECT_FALSE(gui.IsLoaded(kShortcutPromptWindow));
 }
 

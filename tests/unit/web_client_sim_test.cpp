@@ -124,6 +124,23 @@ TEST_F(WebClientSim, ACookieDateWithAFieldOutOfRangeIsNoDate) {
   EXPECT_FALSE(net().cookies[0].session);
 }
 
+// A host whose text reads as cookie attributes turns each deletion into a fresh cookie at
+// the end of the store: the cookie text then never repeats, and both loops must still end.
+TEST_F(WebClientSim, DeletingCookiesEndsWhenADeletedCookieComesBackElsewhere) {
+  const std::string host = ";expires=fri, 1-jan-2099";
+  ASSERT_EQ(WebClient::HostOf("http://" + host + "/"), host);
+  for (int pass = 0; pass < 2; ++pass) {
+    net().cookies.clear();
+    ASSERT_TRUE(net().SetCookie("http://" + host + "/", "a", "1"));
+    ASSERT_TRUE(net().SetCookie("http://" + host + "/", "b", "2"));
+    if (pass == 0)
+      EXPECT_TRUE(web.SetCookie("http://" + host + "/"));
+    else
+      EXPECT_FALSE(web.ClearCookies(host));
+    EXPECT_EQ(web.GetCookie("http://" + host + "/"), "a=delete; b=delete");
+  }
+}
+
 TEST_F(WebClientSim, CookieDomains) {
   net().hosts = {{"www.zelqa.example", "127.0.0.1"}, {"passport.zelqa.example", "127.0.0.1"}};
   EXPECT_TRUE(web.SetCookie("http://passport.zelqa.example/", "a", "1"));

@@ -53,10 +53,10 @@ HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption
   return s.found;
 }
 
-HWND Control(HWND main, const std::string& name) {
-  Search s{0, ControlId(name), nullptr};
+HWND ChildWithId(HWND parent, int id) {
+  Search s{0, id, nullptr};
   EnumChildWindows(
-      main,
+      parent,
       [](HWND h, LPARAM p) -> BOOL {
         auto* s = reinterpret_cast<Search*>(p);
         if (GetDlgCtrlID(h) == s->id) {
@@ -68,6 +68,8 @@ HWND Control(HWND main, const std::string& name) {
       LPARAM(&s));
   return s.found;
 }
+
+HWND Control(HWND main, const std::string& name) { return ChildWithId(main, ControlId(name)); }
 
 std::wstring TextOf(HWND h) {
   wchar_t buf[512] = {};

@@ -16,6 +16,8 @@ HWND MainWindowOf(DWORD pid);
 // The first visible top-level window of the process with this class (and caption, unless "").
 HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption = L"");
 HWND Control(HWND main, const std::string& name);
+// The child window with this control id (any window of the program).
+HWND ChildWithId(HWND parent, int id);
 std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
 LRESULT Send(HWND h, UINT m, WPARAM w, LPARAM l);

@@ -1,0 +1,70 @@
+#include "frame/links.h"
+
+#include "frame/program.h"
+#include "frame/tray_exit.h"
+#include "base/gbk_text.h"
+#include "online/web_client.h"
+#include "ui/templates.h"
+#include "ui/web_windows.h"
+
+using plat::EventKind;
+
+bool IsOpenableUrl(const std::string& url) {
+  if (!gbk::StartsWithNoCase(url, "http://") && !gbk::StartsWithNoCase(url, "https://")) return false;
+  for (unsigned char ch : url)
+    if (ch <= 0x20 || ch == 0x7F) return false;
+  return true;
+}
+
+void OpenUrlInBrowser(Program& prog, const std::string& url) {
+  if (!IsOpenableUrl(url) || !prog.platform.shell) return;
+  prog.platform.shell->OpenUrl(url);
+}
+
+std::string LinkedPageUrl(Program& prog, LinkedPage page) {
+  const ImplSettings& s = prog.settings;
+  switch (page) {
+    case LinkedPage::FeedbackTray:
+    case LinkedPage::FeedbackLabel:
+      return ServiceUrl(s.productHost, "/feedback/qrn/web/suggest.php?GameID=147");
+    case LinkedPage::Registration:
+      return ServiceUrl(s.registrationHost, "/register");
+    case LinkedPage::GameSection:
+      return ServiceUrl(s.gameZoneHost, "/");
+    case LinkedPage::Help:
+      return ServiceUrl(s.productHost, "/dnf/help.shtml");
+  }
+  return "";
+}
+
+void OpenLinkedPage(Program& prog, LinkedPage page) { OpenUrlInBrowser(prog, LinkedPageUrl(prog, page)); }
+
+void ShellAboutBox(Program& prog, const std::string& title, const std::string& author) {
+  if (!prog.platform.shell) return;
+  // The running program's own file, whatever it is called, gives the icon.
+  const std::string self = prog.sys.ProgramFolder() + "\\" + prog.sys.ProgramFileName();
+  prog.platform.shell->ShowAbout(title, "作者：" + author, self);
+}
+
+void ShowAbout(Program& prog) { ShellAboutBox(prog, "ZelqaDNFRavik", prog.settings.aboutAuthor); }
+
+// Loading an open window brings it to the front instead of opening a second one.
+void OpenSkillBuildSim(Program& prog) { prog.gui.LoadWindow(kSkillBuildSimWindow, "", false); }
+void OpenMagicResistCalc(Program& prog) { prog.gui.LoadWindow(kMagicResistCalcWindow, "", false); }
+void OpenAffinityQuery(Program& prog) { prog.gui.LoadWindow(kAffinityQueryWindow, "", false); }
+
+void BindLinks(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  auto page = [p](LinkedPage which) { return [p, which](const plat::Event&) { OpenLinkedPage(*p, which); }; };
+  using namespace main_window;
+  gui.Bind(kMainWindow, kBugLabel, EventKind::LeftUp, page(LinkedPage::FeedbackLabel));
+  gui.Bind(kMainWindow, kRegisterLink, EventKind::LeftUp, page(LinkedPage::Registration));
+  gui.Bind(kMainWindow, kHelpButton, EventKind::Click, page(LinkedPage::Help));
+  gui.Bind(kMainWindow, kSkillSimButton, EventKind::Click, [p](const plat::Event&) { OpenSkillBuildSim(*p); });
+  gui.Bind(kMainWindow, kMagicResistButton, EventKind::Click, [p](const plat::Event&) { OpenMagicResistCalc(*p); });
+  gui.Bind(kMainWindow, kAffinityButton, EventKind::Click, [p](const plat::Event&) { OpenAffinityQuery(*p); });
+  BindTrayItem(prog, 5, [](Program& pr) { OpenLinkedPage(pr, LinkedPage::GameSection); });
+  BindTrayItem(prog, 6, [](Program& pr) { OpenLinkedPage(pr, LinkedPage::FeedbackTray); });
+  BindTrayItem(prog, 7, ShowAbout);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Web links, the About box and the three web-page windows.
+#include <string>
+
+class Program;
+
+// The pages opened in the system's browser.
+enum class LinkedPage { FeedbackTray, FeedbackLabel, Registration, GameSection, Help };
+
+// An address the browser may be handed: http:// or https:// in front, and no blank or
+// control byte anywhere (nothing that could make it more than one address).
+bool IsOpenableUrl(const std::string& url);
+// Hands the address to its protocol's default handler with the shell's open verb;
+// anything IsOpenableUrl refuses is not opened. No result.
+void OpenUrlInBrowser(Program& prog, const std::string& url);
+std::string LinkedPageUrl(Program& prog, LinkedPage page);
+void OpenLinkedPage(Program& prog, LinkedPage page);
+void ShowAbout(Program& prog);
+void ShellAboutBox(Program& prog, const std::string& title, const std::string& author);
+void OpenSkillBuildSim(Program& prog);
+void OpenMagicResistCalc(Program& prog);
+void OpenAffinityQuery(Program& prog);
+void BindLinks(Program& prog);

@@ -1,0 +1,114 @@
+#include "online/game_launch.h"
+
+#include <string>
+
+#include "automation/waits.h"
+#include "frame/program.h"
+#include "frame/settings_file.h"
+#include "online/process_tools.h"
+#include "online/version_check.h"
+#include "ui/launch_controls.h"
+#include "ui/templates.h"
+
+namespace {
+
+struct ClientMember {
+  const char* registryKey;
+  const char* registryValue;
+  const char* dialog;
+  const char* fileName;  // also the dialog's template file name, which a Cancel leaves
+  const char* hint;      // the title while the install folder is unknown
+  const char* field;
+  const char* settingKey;
+};
+
+const ClientMember kMainClient{"Software\\DNF_china", "install", main_window::kMainClientDialog, "DNFchina.exe",
+                               "...\\地下城与勇士\\start\\DNFchina.exe", main_window::kMainClientPath, "add1"};
+const ClientMember kTestClient{"Software\\DNFTest", "Path", main_window::kTestClientDialog, "DNFchinaTest.exe",
+                               "...\\地下城与勇士\\start\\DNFchinaTest.exe", main_window::kTestClientPath, "add2"};
+
+// The game's own program file: the file-name part is exactly "DNF.exe".
+bool NamesGameProgram(const std::string& path) {
+  const size_t cut = path.find_last_of("\\/");
+  return path.substr(cut == std::string::npos ? 0 : cut + 1) == "DNF.exe";
+}
+
+void BrowseClientPath(Program& prog, const ClientMember& m) {
+  plat::Gui& gui = prog.gui;
+  const std::string folder = prog.sys.UserRegistryText(m.registryKey, m.registryValue);
+  const std::string title = folder.empty() ? std::string(m.hint) : folder + "\\" + m.fileName;
+  gui.ShowFileDialog(kMainWindow, m.dialog, folder, title);  // OK or Cancel: the file name tells
+  std::string r = gui.GetText(kMainWindow, m.dialog);
+  if (r.empty() || r == m.fileName) return;
+  // The game's program file in the install folder becomes the launcher in its start folder.
+  if (NamesGameProgram(r)) r = r.substr(0, r.size() - 7) + "start\\" + m.fileName;
+  gui.SetText(kMainWindow, m.field, r);
+  WriteSetting(prog, m.settingKey, gui.GetText(kMainWindow, m.field));
+}
+
+void StartClient(Program& prog, const std::string& path) {
+  // The file itself, in its own folder, with no arguments.
+  StartProcess(prog, path, "\"" + path + "\"");
+}
+
+}  // namespace
+
+void BrowseMainClientPath(Program& prog) { BrowseClientPath(prog, kMainClient); }
+void BrowseTestClientPath(Program& prog) { BrowseClientPath(prog, kTestClient); }
+
+void SpeedModeCall(Program& prog, int32_t mode) {
+  plat::Optimizer* lib = prog.platform.optimizer;
+  const std::string folder = prog.sys.ProgramFolder();
+  if (!lib || !lib->Load(folder + "\\" + kOptimizerLibrary)) return;
+  if (!lib->HasExport("getfile") || !lib->HasExport(mode == 1 ? "startoptimize" : "renewoptimize")) return;
+  plat::Gui& gui = prog.gui;
+  lib->GetFile(folder);
+  if (mode == 1) {
+    gui.ProcessMessages();
+    gui.SetText(kMainWindow, main_window::kStatusLine, lib->StartOptimize());
+    prog.systemTools.speedModeStarted = true;
+    gui.ProcessMessages();
+  } else {
+    gui.SetText(kMainWindow, main_window::kStatusLine, lib->RenewOptimize());
+    prog.systemTools.speedModeStarted = false;
+    gui.ProcessMessages();
+  }
+}
+
+void RestoreSpeedModeAtExit(Program& prog) {
+  if (prog.systemTools.speedModeStarted) SpeedModeCall(prog, 0);
+}
+
+void LaunchGame(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  if (gui.GetText(kMainWindow, main_window::kClientBox) == "国服") {
+    if (gui.GetText(kMainWindow, main_window::kMainClientPath).empty()) {
+      gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
+      gui.SetPage(kMainWindow, main_window::kPageTabs, 1);  // 基本功能, where the paths are
+      BrowseMainClientPath(prog);
+    } else {
+      PumpingWait(prog, 50);
+      StartClient(prog, gui.GetText(kMainWindow, main_window::kMainClientPath));
+    }
+  }
+  if (gui.GetText(kMainWindow, main_window::kClientBox) == "体验") {
+    if (gui.GetText(kMainWindow, main_window::kTestClientPath).empty()) {
+      gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
+      BrowseTestClientPath(prog);
+    } else {
+      if (gui.GetChecked(kMainWindow, main_window::kSpeedModeBox)) SpeedModeCall(prog, 1);
+      PumpingWait(prog, 50);
+      StartClient(prog, gui.GetText(kMainWindow, main_window::kTestClientPath));
+    }
+  }
+  // The window stays reachable through the tray icon.
+  gui.SetVisible(kMainWindow, "", false);
+}
+
+void BindGameLaunch(Program& prog) {
+  plat::Gui& gui = prog.gui;
+  Program* p = &prog;
+  gui.Bind(kMainWindow, main_window::kLaunchButton, plat::EventKind::Click, [p](const plat::Event&) { LaunchGame(*p); });
+  gui.Bind(kMainWindow, main_window::kBrowseMainClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseMainClientPath(*p); });
+  gui.Bind(kMainWindow, main_window::kBrowseTestClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseTestClientPath(*p); });
+}
