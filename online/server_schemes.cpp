@@ -6,6 +6,7 @@
 #include "frame/program.h"
 #include "frame/scheme_file.h"
 #include "frame/settings_file.h"
+#include "frame/tray_exit.h"
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
@@ -166,4 +167,6 @@ void BindServerSchemes(Program& prog) {
   Program* p = &prog;
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::DropDown, [p](const plat::Event&) { DownloadSchemes(*p); });
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::SelChanged, [p](const plat::Event&) { SelectScheme(*p); });
+  BindTrayItem(prog, 2, RepairSchemeSave);
+  BindTrayItem(prog, 3, ClearServerSchemes);
 }
