@@ -108,7 +108,7 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(client);
   c.push_back(Ctl(Kind::Combo, main_window::kSchemeBox, "", 320, 479, 100, 30));
   c.push_back(Ctl(Kind::CheckBox, main_window::kSpeedModeBox, "", 458, 451, 14, 14));
-  c.push_back(Label(main_window::kSpeedModeLabel, "", 476, 445, 76, 24, "极速游戏模式"));
+  c.push_back(Label(main_window::kSpeedModeLabel, "", 476, 445, 74, 24, "极速游戏模式"));
   ControlDef speed = Ctl(Kind::PictureBox, main_window::kSpeedModePicture, "", 558, 449, 14, 16);
   speed.picture = pic::kSpeedOff;
   c.push_back(speed);
