@@ -7,6 +7,7 @@
 #include "base/gbk_text.h"
 #include "frame/program.h"
 #include "frame/scheme_file.h"
+#include "frame/links.h"
 #include "frame/settings_file.h"
 #include "online/account.h"
 #include "online/maker_services.h"
@@ -155,6 +156,8 @@ void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, k
 
 void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
 
+void OpenRegisterPage(Program& prog) { OpenUrlInBrowser(prog, prog.settings.registrationAddress); }
+
 void BindLogin(Program& prog) {
   plat::Gui& gui = prog.gui;
   Program* p = &prog;
@@ -168,5 +171,6 @@ void BindLogin(Program& prog) {
   on(kLoginWindow, kAutoLogin, EventKind::Click, LinkAutoLogin);
   on(kLoginWindow, kSubmit, EventKind::Click, SubmitLogin);
   on(kLoginWindow, kCancel, EventKind::Click, CancelLogin);
+  on(kLoginWindow, kRegister, EventKind::Click, OpenRegisterPage);
   on(kMainWindow, main_window::kLoginLink, EventKind::LeftUp, LoginOrLogout);
 }

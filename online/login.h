@@ -30,5 +30,7 @@ void OpenAccountDropDown(Program& prog);
 void CloseAccountDropDown(Program& prog);
 // Every click on 选择框_自动 ticks 选择框_记密.
 void LinkAutoLogin(Program& prog);
+// The passport's registration page in the system's browser.
+void OpenRegisterPage(Program& prog);
 
 void BindLogin(Program& prog);

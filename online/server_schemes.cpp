@@ -6,9 +6,11 @@
 #include "frame/program.h"
 #include "frame/scheme_file.h"
 #include "frame/settings_file.h"
+#include "frame/tray_exit.h"
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
+#include "online/text_codec.h"
 #include "ui/templates.h"
 
 using plat::EventKind;
@@ -96,7 +98,8 @@ void DownloadSchemes(Program& prog) {
       const ServiceReply reply = RequestSchemeDownload(prog, account);
       // An empty reply (the server keeps nothing) leaves the local file too.
       if (reply.Ok()) {
-        const std::string text = prog.online.theTextCodec->UrlDecode(reply.body);
+        const std::string text =
+            prog.online.theTextCodec ? prog.online.theTextCodec->UrlDecode(reply.body) : TextCodec().UrlDecode(reply.body);
         if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
       }
     }
@@ -164,4 +167,6 @@ void BindServerSchemes(Program& prog) {
   Program* p = &prog;
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::DropDown, [p](const plat::Event&) { DownloadSchemes(*p); });
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::SelChanged, [p](const plat::Event&) { SelectScheme(*p); });
+  BindTrayItem(prog, 2, RepairSchemeSave);
+  BindTrayItem(prog, 3, ClearServerSchemes);
 }

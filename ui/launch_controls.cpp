@@ -15,7 +15,7 @@ void AddLaunchAndToolControls(plat::WindowDef& w) {
   c.push_back(ui::Hidden(ui::Ctl(Kind::FileDialog, kTestClientDialog, basic, 0, 0, 0, 0, "DNFchinaTest.exe")));
   // The row below the window-size groups, beside the boss key's switch.
   c.push_back(ui::Ctl(Kind::CheckBox, kQqdlBox, basic, 24, 272, 14, 14));
-  c.push_back(ui::Label(kQqdlLabel, basic, 42, 270, 76, 20, "关闭“QQDL”"));
-  c.push_back(ui::Ctl(Kind::CheckBox, kRepairBox, basic, 126, 272, 14, 14));
-  c.push_back(ui::Label(kRepairLabel, basic, 144, 270, 120, 20, "修复TX登陆器消失"));
+  c.push_back(ui::Label(kQqdlLabel, basic, 42, 270, 90, 20, "关闭“QQDL”"));
+  c.push_back(ui::Ctl(Kind::CheckBox, kRepairBox, basic, 140, 272, 14, 14));
+  c.push_back(ui::Label(kRepairLabel, basic, 158, 270, 124, 20, "修复TX登陆器消失"));
 }

@@ -16,19 +16,22 @@ bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const 
   // Shared icons of the system or the program's resources are never destroyed.
   if (!icon) icon = AppIcon(GetSystemMetrics(SM_CXSMICON));
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  w.trayTip = Wide(tip);
+  w.trayIcon = icon;
+  w.trayIconMade = std::move(made);  // the shell keeps a copy of its own
+  return ShellTray(w);
+}
+
+bool Gui::ShellTray(Window& w) {
   NOTIFYICONDATAW nid{};
   nid.cbSize = sizeof nid;
   nid.hWnd = w.hwnd;
   nid.uID = 1;
   nid.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
   nid.uCallbackMessage = kMsgTray;
-  nid.hIcon = icon;
-  w.trayTip = Wide(tip);
+  nid.hIcon = w.trayIcon;
   lstrcpynW(nid.szTip, w.trayTip.c_str(), int(std::size(nid.szTip)));
-  bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
-  // The old icon goes once the shell shows the new one.
-  w.trayIcon = icon;
-  w.trayIconMade = std::move(made);
+  const bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
   if (ok) w.trayShown = true;
   return ok;
 }

@@ -228,6 +228,13 @@ TEST_F(LoginWindowTest, TheAccountBoxOffersTheMailDomains) {
   EXPECT_FALSE(gui.C(kLoginWindow, kAccountBox).dropped);
 }
 
+TEST_F(LoginWindowTest, TheRegisterButtonOpensTheRegistrationPage) {
+  Open();
+  gui.Click(kLoginWindow, kRegister);
+  EXPECT_EQ(world.shell.openedUrls, std::vector<std::string>{prog.settings.registrationAddress});
+  EXPECT_TRUE(gui.IsLoaded(kLoginWindow));
+}
+
 TEST_F(LoginWindowTest, LoggingOutIsLocal) {
   Open();
   Type(kUser, kSecret);

@@ -27,6 +27,7 @@ class Schemes : public AccountTest {
     LogIn();
   }
   void DropDown() { gui.Fire({plat::EventKind::DropDown, kMainWindow, main_window::kSchemeBox}); }
+  void TrayItem(int item) { gui.Fire({plat::EventKind::MenuItem, kMainWindow, main_window::kTrayMenu, 0, 0, 0, item}); }
   std::vector<std::string> Listed() { return Items(kMainWindow, main_window::kSchemeBox); }
   // The user saves the pages as `name` through the name box.
   void Save(const std::string& name) {
@@ -210,7 +211,7 @@ TEST_F(Schemes, ClearingEmptiesTheServerTheFileAndTheList) {
   DropDown();
   ASSERT_THAT(Listed(), ElementsAre("A", "B"));
   peer().Reset();
-  ClearServerSchemes(prog);
+  TrayItem(3);  // 清空服务器方案
   EXPECT_EQ(Requests(peer::kLogoutPath), 1);
   EXPECT_EQ(peer().Scheme(kUser), "");
   EXPECT_EQ(Read(FileOf(kUser)), "");
@@ -224,7 +225,7 @@ TEST_F(Schemes, ClearingEmptiesTheServerTheFileAndTheList) {
 TEST_F(Schemes, AfterARepairTheNextSaveHoldsOnlyTheSavedScheme) {
   Write(FileOf(kUser), kServer);
   gui.ListAdd(kMainWindow, main_window::kSchemeBox, "A");
-  RepairSchemeSave(prog);
+  TrayItem(2);  // 修复方案保存
   EXPECT_EQ(Read(FileOf(kUser)), "<none>");
   EXPECT_EQ(gui.ListCount(kMainWindow, main_window::kSchemeBox), 1);
   EXPECT_TRUE(peer().Requests().empty());

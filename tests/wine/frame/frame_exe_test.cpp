@@ -243,6 +243,9 @@ TEST(FrameExe, LaunchStartsTheChosenClientAndTheMemoryTrimLeavesItRunning) {
   ASSERT_TRUE(p.Start());
   HWND path = wine_test::Control(p.main, main_window::kMainClientPath);
   ASSERT_TRUE(PumpUntil([&] { return wine_test::TextOf(path) == Wide(exe); }, 20000));
+  wine_test::Click(wine_test::Control(p.main, main_window::MenuItemLabel(main_window::kBasicMenuItem)));
+  EXPECT_TRUE(PumpUntil([&] { return IsWindowVisible(path) != FALSE; }, 10000));  // the page of the paths
+  frame_test::PauseForScreenshot("basic-page");
   PushButton(p.main, main_window::kLaunchButton);
 
   // The fake client's main window comes up, in a process of the chosen file.
