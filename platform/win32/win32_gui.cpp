@@ -284,6 +284,8 @@ void Gui::ShowPending() {
 }
 
 bool Gui::IdleWork(Window& w) {
+  // A menu's own loop runs the timer too: making windows then disturbs the menu.
+  if (menuOpen_ > 0) return true;
   if (w.browserDue) {
     w.browserDue = false;
     for (Control& c : w.controls)

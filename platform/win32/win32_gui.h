@@ -221,6 +221,7 @@ class Gui : public plat::Gui {
   std::string firstWindow_;  // the start-up window: the program ends with it
   int muted_ = 0;            // notifications caused by our own writes raise no events
   int loopDepth_ = 0;
+  int menuOpen_ = 0;  // a pop-up menu of ours is tracking: no idle work meanwhile
   HWND pressed_ = nullptr;  // the label or picture box the left button went down on
   UINT taskbarCreated_ = 0;
   // Calls posted to the program's own (message-only) window, run one per message in order.

@@ -72,7 +72,9 @@ void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notify
   GetCursorPos(&pt);
   // A notification-area menu closes when the user clicks elsewhere only if its window is in front.
   if (notifyArea) SetForegroundWindow(owner);
+  ++menuOpen_;
   int chosen = int(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, pt.x, pt.y, 0, owner, nullptr));
+  --menuOpen_;
   if (notifyArea) PostMessageW(owner, WM_NULL, 0, 0);
   popup.reset();
   if (chosen > 0 && Find(win)) RaiseNamed(plat::EventKind::MenuItem, win, menu, 0, 0, 0, chosen);
