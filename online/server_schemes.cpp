@@ -93,7 +93,8 @@ void DownloadSchemes(Program& prog) {
     path = SchemeFileForUse(prog);
     if (path.empty()) return;
     // A saved scheme the server has not taken is sent first; the server's older copy
-    // never replaces it.
+    // never replaces it. A mark whose file is gone keeps nothing from the server.
+    if (HasUnsentSchemes(prog, path) && !prog.sys.FindFile(path)) MarkUnsentSchemes(prog, path, false);
     if (!HasUnsentSchemes(prog, path) || UploadSchemeFile(prog, account, path)) {
       const uint32_t edits = prog.account.localEdits;
       const ServiceReply reply = RequestSchemeDownload(prog, account);

@@ -192,6 +192,15 @@ TEST_F(Schemes, AFailedUploadIsSentAgainBeforeTheNextDownload) {
   EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
 }
 
+TEST_F(Schemes, AMarkWhoseFileIsGoneDoesNotKeepTheServerCopyAway) {
+  ServerKeeps(kUser, kServer);
+  MarkUnsentSchemes(prog, FileOf(kUser), true);
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("A", "B"));
+  EXPECT_EQ(Read(FileOf(kUser)), kServer);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+}
+
 TEST_F(Schemes, TheNameBoxCancelledOrGivenABadName) {
   world.AtMs(world.NowMs() + 1, [this] { gui.Click(kSchemeNameWindow, scheme_name_window::kCancel); });
   gui.Click(kMainWindow, main_window::kSaveButton);
