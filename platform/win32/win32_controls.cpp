@@ -96,12 +96,14 @@ HWND Gui::ParentHwnd(Window& w, const Control& c) {
 }
 
 void Gui::CreateControl(Window& w, Control& c) {
+  if (c.made) return;
+  c.made = true;
   const plat::ControlDef& d = c.def;
   HWND parent = ParentHwnd(w, c);
   HINSTANCE inst = GetModuleHandleW(nullptr);
   HMENU id = reinterpret_cast<HMENU>(INT_PTR(kFirstControlId + c.index));
   DWORD base = WS_CHILD | WS_CLIPSIBLINGS | (c.visible ? WS_VISIBLE : 0) | (c.enabled ? 0 : WS_DISABLED);
-  std::wstring text = Wide(d.text);
+  std::wstring text = Wide(c.text);  // the record: the program may have written it already
   const wchar_t* cls = nullptr;
   DWORD style = base, ex = 0;
   int height = d.h;
@@ -205,6 +207,7 @@ void Gui::CreateControl(Window& w, Control& c) {
       break;
     case Kind::ListBox:
       for (const auto& item : c.items) SendMessageW(c.hwnd, LB_ADDSTRING, 0, LPARAM(Wide(item).c_str()));
+      if (c.sel >= 0) SendMessageW(c.hwnd, LB_SETCURSEL, WPARAM(c.sel), 0);
       break;
     case Kind::CheckBox:
     case Kind::Radio:
@@ -232,6 +235,11 @@ void Gui::CreateControl(Window& w, Control& c) {
         col.iSubItem = int(i);
         SendMessageW(c.hwnd, LVM_INSERTCOLUMNW, i, LPARAM(&col));
       }
+      for (size_t i = 0; i < c.items.size(); ++i) {
+        ListViewPut(c.hwnd, int(i), c.items[i], true);
+        if (c.RowChecked(int(i))) ListView_SetCheckState(c.hwnd, int(i), TRUE);
+      }
+      ShowSel(c);
       break;
     }
     case Kind::Tab: {
@@ -252,17 +260,21 @@ void Gui::CreateControl(Window& w, Control& c) {
                                     rc.right - rc.left, rc.bottom - rc.top, c.hwnd, nullptr, inst, &pageNode);
         c.pages.push_back(page);
       }
+      ShowPage(w, c);
       break;
     }
     case Kind::Progress:
       SendMessageW(c.hwnd, PBM_SETRANGE32, 0, 100);
-      if (!d.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(d.text.c_str())), 0);
+      if (!c.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(c.text.c_str())), 0);
       break;
     case Kind::StatusBar:
       SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
       break;
     case Kind::Browser:
-      c.browser = Browser::Create(c.hwnd, d.text);
+      // The engine takes tens of milliseconds to start: it comes after the window has painted,
+      // showing the address meanwhile.
+      w.browserDue = true;
+      if (w.painted) SetTimer(w.hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
       break;
     default:
       break;
@@ -275,8 +287,33 @@ void Gui::StartTimer(Window& w, Control& c) {
   if (c.interval > 0) SetTimer(w.hwnd, id, UINT(c.interval), nullptr);
 }
 
-void Gui::ShowPage(Control& tab) {
+bool Gui::MakePage(Window& w, const Control& tab, int page, int limit) {
+  const int t = w.IndexOf(tab);
+  bool any = false;
+  for (size_t i = 0; i < w.controls.size() && limit > 0; ++i) {
+    Control& c = w.controls[i];
+    if (c.made || c.tab != t || c.tabPage != page) continue;
+    CreateControl(w, c);
+    any = true;
+    --limit;
+  }
+  return any;
+}
+
+void Gui::MakeNow(Window& w, Control& c) {
+  if (c.made) return;
+  if (c.tab >= 0) {
+    Control& tab = w.controls[size_t(c.tab)];
+    MakeNow(w, tab);
+    MakePage(w, tab, c.tabPage);
+  }
+  CreateControl(w, c);
+}
+
+void Gui::ShowPage(Window& w, Control& tab) {
+  if (!tab.hwnd) return;
   if (tab.page >= 0 && tab.page < int(tab.pages.size())) {
+    MakePage(w, tab, tab.page);
     ++muted_;
     SendMessageW(tab.hwnd, TCM_SETCURSEL, WPARAM(tab.page), 0);
     --muted_;
@@ -466,7 +503,7 @@ bool Gui::ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result) {
       result = 0;
       if (c.def.kind == Kind::Tab && nh->code == TCN_SELCHANGE && !muted_) {
         c.page = int(SendMessageW(c.hwnd, TCM_GETCURSEL, 0, 0));
-        ShowPage(c);
+        ShowPage(win, c);
         Raise(EventKind::SelChanged, win, node.ctl);
       } else if (c.def.kind == Kind::ListView && !muted_) {
         if (nh->code == LVN_ITEMCHANGED) {
@@ -527,6 +564,7 @@ std::string Gui::GetText(const std::string& win, const std::string& ctl) {
   switch (c.def.kind) {
     case Kind::Edit:
     case Kind::Combo: {
+      if (!c.hwnd) return c.text;
       // What the user typed or picked; the bytes last written when it still reads the same.
       std::wstring live = WindowText(c.hwnd);
       if (live == Wide(c.text)) return c.text;
@@ -552,6 +590,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     c.SetComboText(text);
   else
     c.text = text;
+  if (!c.hwnd) return;  // made later from the record
   std::wstring wide = Wide(text);
   switch (c.def.kind) {
     case Kind::Label:
@@ -576,7 +615,10 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
       SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);
       break;
     case Kind::Browser:
-      if (c.browser) c.browser->Navigate(text);
+      if (c.browser)
+        c.browser->Navigate(text);
+      else
+        InvalidateRect(c.hwnd, nullptr, TRUE);  // the place shows the new address
       break;
     case Kind::Timer:
     case Kind::FileDialog:
@@ -680,7 +722,7 @@ int Gui::GetPage(const std::string& win, const std::string& ctl) { return C(win,
 void Gui::SetPage(const std::string& win, const std::string& ctl, int page) {
   Control& c = C(win, ctl);
   c.page = page;
-  if (c.def.kind == Kind::Tab) ShowPage(c);
+  if (c.def.kind == Kind::Tab) ShowPage(W(win), c);
 }
 
 int Gui::GetTimerInterval(const std::string& win, const std::string& ctl) { return C(win, ctl).interval; }
@@ -694,6 +736,7 @@ void Gui::SetTimerInterval(const std::string& win, const std::string& ctl, int m
 
 void Gui::SetFocus(const std::string& win, const std::string& ctl) {
   Control& c = C(win, ctl);
+  MakeNow(W(win), c);
   if (c.hwnd && GetFocus() != c.hwnd) ::SetFocus(c.hwnd);
 }
 

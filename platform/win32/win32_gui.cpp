@@ -53,6 +53,8 @@ LRESULT CALLBACK Gui::WndProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   // A copy: the handler may forget the window (and its node) before it returns.
   const Node node = *found;
   if (node.ctl < 0) return g->TopProc(h, msg, w, l, node);
+  // Labels, panels and pages have no frame: nothing to paint outside their client area.
+  if (msg == WM_NCPAINT) return 0;
   if (node.page < 0 && node.win->controls[size_t(node.ctl)].def.kind == Kind::Label)
     return g->LabelProc(h, msg, w, l, node);
   return g->PanelProc(h, msg, w, l, node);
@@ -180,7 +182,17 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   auto rec = std::make_unique<Window>(t->second);
   Window& w = *rec;
   w.modal = modal;
-  for (Control& c : w.controls) c.index = w.IndexOf(c);
+  for (Control& c : w.controls) {
+    c.index = w.IndexOf(c);
+    // The nearest tab control among the control's parents, and the page under it.
+    const Control* child = &c;
+    for (Control* p = w.Find(c.def.parent); p; child = p, p = w.Find(p->def.parent))
+      if (p->def.kind == Kind::Tab) {
+        c.tab = w.IndexOf(*p);
+        c.tabPage = child->def.page < 0 ? 0 : child->def.page;
+        break;
+      }
+  }
   windows_[name] = std::move(rec);
   if (firstWindow_.empty()) firstWindow_ = name;
 
@@ -215,11 +227,12 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
     SendMessageW(w.hwnd, WM_SETICON, ICON_SMALL, LPARAM(w.bigIcon.get()));
   }
 
-  for (Control& c : w.controls) CreateControl(w, c);
-  for (Control& c : w.controls) {
-    if (c.def.kind == Kind::Tab) ShowPage(c);
+  // Only what the window shows at first: a page's controls come when it is shown, the other
+  // pages' soon after the window has painted (windows cost milliseconds each under Wine).
+  for (Control& c : w.controls)
+    if (c.tab < 0) CreateControl(w, c);
+  for (Control& c : w.controls)
     if (c.def.kind == Kind::Timer) StartTimer(w, c);
-  }
   if (!w.def.enabled) EnableWindow(w.hwnd, FALSE);
   w.pendingShow = w.def.visible;
 
@@ -264,7 +277,33 @@ void Gui::ShowPending() {
       w->pendingShow = false;
       ShowWindow(w->hwnd, SW_SHOWNORMAL);
       UpdateWindow(w->hwnd);
+      w->painted = true;
+      w->paintedAt = GetTickCount64();
+      SetTimer(w->hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     }
+}
+
+bool Gui::IdleWork(Window& w) {
+  // A menu's own loop runs the timer too: making windows then disturbs the menu.
+  if (menuOpen_ > 0) return true;
+  if (w.browserDue) {
+    w.browserDue = false;
+    for (Control& c : w.controls)
+      if (c.def.kind == Kind::Browser && c.hwnd && !c.browser) {
+        c.browser = Browser::Create(c.hwnd, c.text);
+        InvalidateRect(c.hwnd, nullptr, TRUE);
+        w.browserDue = true;  // one per tick: look again at the next
+        return true;
+      }
+  }
+  // The pages not shown yet, a few controls at a time, once what the program does right after
+  // the window has shown (start-up's first requests) has had its turn.
+  if (GetTickCount64() - w.paintedAt < kPagesAfterMs) return true;
+  for (Control& tab : w.controls)
+    if (tab.def.kind == Kind::Tab && tab.made)
+      for (size_t page = 0; page < tab.pages.size(); ++page)
+        if (MakePage(w, tab, int(page), 12)) return true;
+  return false;
 }
 
 void Gui::CloseWindow(const std::string& win) {
@@ -382,6 +421,10 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
       return 0;
     }
     case WM_TIMER: {
+      if (w == kIdleTimer) {
+        if (!IdleWork(win)) KillTimer(h, kIdleTimer);
+        return 0;
+      }
       int index = int(w) - kFirstControlId;
       if (index >= 0 && index < int(win.controls.size()) && win.controls[size_t(index)].def.kind == Kind::Timer)
         Raise(EventKind::Timer, win, index);
@@ -446,15 +489,7 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
       if (msg == taskbarCreated_ && taskbarCreated_ && win.trayShown) {
         // The shell restarted: the icon has to be added again.
         win.trayShown = false;
-        NOTIFYICONDATAW nid{};
-        nid.cbSize = sizeof nid;
-        nid.hWnd = h;
-        nid.uID = 1;
-        nid.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
-        nid.uCallbackMessage = kMsgTray;
-        nid.hIcon = win.trayIcon;
-        lstrcpynW(nid.szTip, win.trayTip.c_str(), int(std::size(nid.szTip)));
-        win.trayShown = Shell_NotifyIconW(NIM_ADD, &nid) != FALSE;
+        ShellTray(win);
         return 0;
       }
       break;

@@ -33,6 +33,10 @@ struct Control : plat::ControlState {
   Control(Control&&) noexcept;
   ~Control();
   int index = 0;  // place in the template's list; the window's id is 1000 + index
+  // The tab control and page the control lies on (-1: none). Such a control's window is made
+  // when its page is first shown, or soon after its window has first painted.
+  int tab = -1, tabPage = -1;
+  bool made = false;
   HWND hwnd = nullptr;
   std::vector<HWND> pages;  // tab control pages
   bool hover = false;
@@ -53,6 +57,9 @@ struct Window : plat::FormState<Control> {
   HICON trayIcon = nullptr;  // the icon the shell shows; trayIconMade when made by us
   Icon trayIconMade;
   bool trayShown = false;
+  bool browserDue = false;  // a browser place waits for its engine
+  bool painted = false;
+  ULONGLONG paintedAt = 0;
   std::wstring trayTip;
 };
 
@@ -174,7 +181,17 @@ class Gui : public plat::Gui {
   void Destroy(Window* w);
   void ShowPending();
   void RedrawTree(HWND h);
-  void ShowPage(Control& tab);
+  void ShowPage(Window& w, Control& tab);
+  // Makes the windows of the controls on one page of a tab control (at most limit of them),
+  // in template order; false when none was left to make.
+  bool MakePage(Window& w, const Control& tab, int page, int limit = 1 << 30);
+  // Makes the control's window now, with the rest of its page.
+  void MakeNow(Window& w, Control& c);
+  // What a window leaves for after its first paint, a little at each tick of its idle timer
+  // (timer messages come only when no input or painting waits); false once all is done.
+  bool IdleWork(Window& w);
+  // Adds or updates the window's tray icon with the shell.
+  bool ShellTray(Window& w);
   void CheckRadio(Window& w, Control& c);
   // The selection the user may have changed, read back into the record.
   int SyncSel(Control& c);
@@ -204,6 +221,7 @@ class Gui : public plat::Gui {
   std::string firstWindow_;  // the start-up window: the program ends with it
   int muted_ = 0;            // notifications caused by our own writes raise no events
   int loopDepth_ = 0;
+  int menuOpen_ = 0;  // a pop-up menu of ours is tracking: no idle work meanwhile
   HWND pressed_ = nullptr;  // the label or picture box the left button went down on
   UINT taskbarCreated_ = 0;
   // Calls posted to the program's own (message-only) window, run one per message in order.

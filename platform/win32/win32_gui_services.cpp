@@ -92,6 +92,7 @@ void Gui::CloseBalloonOf(const std::string& win) {
 bool Gui::ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) {
   Window& wnd = W(win);
   Control& c = C(win, ctl);
+  MakeNow(wnd, c);
   if (!c.hwnd) return false;
   RECT r;
   if (!GetWindowRect(c.hwnd, &r)) return false;
@@ -106,7 +107,9 @@ bool Gui::ControlBounds(const std::string& win, const std::string& ctl, int& x, 
 }
 
 void Gui::SetMouseCapture(const std::string& win, const std::string& ctl) {
-  if (HWND h = C(win, ctl).hwnd) SetCapture(h);
+  Control& c = C(win, ctl);
+  MakeNow(W(win), c);
+  if (c.hwnd) SetCapture(c.hwnd);
 }
 
 bool Gui::HasMouseCapture(const std::string& win, const std::string& ctl) {
@@ -121,8 +124,9 @@ bool Gui::HasMouseCapture(const std::string& win, const std::string& ctl) {
 void Gui::ReleaseMouseCapture() { ReleaseCapture(); }
 
 bool Gui::PostToControl(const std::string& win, const std::string& ctl, uint32_t message) {
-  HWND h = C(win, ctl).hwnd;
-  return h && PostMessageW(h, message, 0, 0);
+  Control& c = C(win, ctl);
+  MakeNow(W(win), c);
+  return c.hwnd && PostMessageW(c.hwnd, message, 0, 0);
 }
 
 }  // namespace win32

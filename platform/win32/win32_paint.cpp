@@ -102,8 +102,9 @@ HFONT Gui::FontFor(const plat::ControlDef& def) {
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second.get();
   if (fontFace_.empty()) {
-    // A Chinese face that is really there; never one that only Windows ships.
-    for (const wchar_t* face : {L"Microsoft YaHei", L"WenQuanYi Micro Hei", L"SimSun"})
+    // The Windows UI font for Chinese (9 points), or the one before it on older systems, or a
+    // CJK face of the same widths that is really there.
+    for (const wchar_t* face : {L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimSun", L"WenQuanYi Micro Hei"})
       if (FontExists(face)) {
         fontFace_ = face;
         break;

@@ -16,19 +16,22 @@ bool Gui::TrayAdd(const std::string& win, const std::string& iconPicture, const 
   // Shared icons of the system or the program's resources are never destroyed.
   if (!icon) icon = AppIcon(GetSystemMetrics(SM_CXSMICON));
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
+  w.trayTip = Wide(tip);
+  w.trayIcon = icon;
+  w.trayIconMade = std::move(made);  // the shell keeps a copy of its own
+  return ShellTray(w);
+}
+
+bool Gui::ShellTray(Window& w) {
   NOTIFYICONDATAW nid{};
   nid.cbSize = sizeof nid;
   nid.hWnd = w.hwnd;
   nid.uID = 1;
   nid.uFlags = NIF_ICON | NIF_TIP | NIF_MESSAGE;
   nid.uCallbackMessage = kMsgTray;
-  nid.hIcon = icon;
-  w.trayTip = Wide(tip);
+  nid.hIcon = w.trayIcon;
   lstrcpynW(nid.szTip, w.trayTip.c_str(), int(std::size(nid.szTip)));
-  bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
-  // The old icon goes once the shell shows the new one.
-  w.trayIcon = icon;
-  w.trayIconMade = std::move(made);
+  const bool ok = Shell_NotifyIconW(w.trayShown ? NIM_MODIFY : NIM_ADD, &nid) != FALSE;
   if (ok) w.trayShown = true;
   return ok;
 }
@@ -69,7 +72,9 @@ void Gui::PopupMenu(const std::string& win, const std::string& menu, bool notify
   GetCursorPos(&pt);
   // A notification-area menu closes when the user clicks elsewhere only if its window is in front.
   if (notifyArea) SetForegroundWindow(owner);
+  ++menuOpen_;
   int chosen = int(TrackPopupMenu(popup.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_NONOTIFY, pt.x, pt.y, 0, owner, nullptr));
+  --menuOpen_;
   if (notifyArea) PostMessageW(owner, WM_NULL, 0, 0);
   popup.reset();
   if (chosen > 0 && Find(win)) RaiseNamed(plat::EventKind::MenuItem, win, menu, 0, 0, 0, chosen);

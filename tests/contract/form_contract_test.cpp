@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "tests/contract/contract_env.h"
+#include "ui/control_builders.h"
 
 namespace {
 
 using plat::Kind;
 
 plat::ControlDef Def(Kind kind, const std::string& name, int y, std::vector<std::string> items = {},
-                     const std::string& text = "", unsigned flags = 0, const std::string& parent = "") {
-  plat::ControlDef c;
-  c.kind = kind;
-  c.name = name;
-  c.x = 5;
-  c.y = y;
-  c.w = 120;
-  c.h = kind == Kind::ListView || kind == Kind::ListBox ? 60 : 22;
+                     const std::string& text = "", unsigned flags = 0, const ui::Parent& parent = "") {
+  const int h = kind == Kind::ListView || kind == Kind::ListBox ? 60 : 22;
+  plat::ControlDef c = ui::WithFlags(ui::Ctl(kind, name, parent, 5, y, 120, h, text), flags);
   c.items = std::move(items);
-  c.text = text;
-  c.flags = flags;
-  c.parent = parent;
   return c;
 }
 
@@ -34,13 +27,7 @@ enum : int { kList, kDropList, kEditCombo, kRows, kClient, kSlot, kTab, kCells, 
 const char* const kForm = "表单契约";
 
 plat::WindowDef FormTemplate() {
-  plat::WindowDef w;
-  w.name = kForm;
-  w.className = "ZelqaFormContract";
-  w.caption = "表单";
-  w.w = 520;
-  w.h = 420;
-  w.border = plat::Border::Fixed;
+  plat::WindowDef w = ui::Window(kForm, "表单", 50, 50, 520, 420, plat::Border::Fixed, "ZelqaFormContract");
   w.visible = false;
   w.menus = {{"菜单", {"开", "", "关"}}};
   auto& c = w.controls;
@@ -56,10 +43,8 @@ plat::WindowDef FormTemplate() {
   c.push_back(Def(Kind::Radio, "单选框_甲", 350));
   c.push_back(Def(Kind::Radio, "单选框_乙", 375));
   c.push_back(Def(Kind::Radio, "单选框_丙", 2, {}, "", 0, "外形框_组"));
-  plat::ControlDef tick = Def(Kind::CheckBox, "选择框_勾", 300, {}, "勾");
-  tick.checked = true;
+  plat::ControlDef tick = ui::Ticked(ui::Ctl(Kind::CheckBox, "选择框_勾", "", 300, 300, 60, 22, "勾"));
   tick.enabled = false;
-  tick.x = 300;
   c.push_back(tick);
   return w;
 }

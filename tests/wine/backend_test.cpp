@@ -92,6 +92,7 @@ plat::WindowDef ProbeTemplate(const std::string& name) {
   plat::ControlDef timer = ui::Ctl(Kind::Timer, "时钟_甲", "", 0, 0, 0, 0);                        // 11
   timer.visible = false;
   c.push_back(timer);
+  c.push_back(ui::Ctl(Kind::ListBox, "列表框_页二", ui::TabPage("选择夹_甲", 1), 5, 35, 80, 40));  // 12
   return w;
 }
 
@@ -268,6 +269,28 @@ TEST_F(Win32Gui, PagesListsTextsAndTimers) {
   int stopped = ticks();
   TestWorld().sys.TimerCycle(-500000);  // 50 ms
   EXPECT_EQ(ticks(), stopped);
+}
+
+TEST_F(Win32Gui, AHiddenPageIsMadeLaterWithWhatTheProgramWroteMeanwhile) {
+  ASSERT_TRUE(gui.LoadWindow("探针", "", false));
+  // Nothing has been processed since the load: the page not shown has no windows yet.
+  EXPECT_EQ(ControlHwnd(Top(), 8), nullptr);
+  gui.SetText("探针", "按钮_页二", "改过");
+  gui.SetEnabled("探针", "按钮_页二", false);
+  for (const char* row : {"甲", "乙", "丙"}) gui.ListAdd("探针", "列表框_页二", row);
+  gui.SetListSel("探针", "列表框_页二", 1);
+  gui.ListRemove("探针", "列表框_页二", 0);
+  EXPECT_EQ(gui.GetText("探针", "按钮_页二"), "改过");
+  EXPECT_EQ(gui.GetListSel("探针", "列表框_页二"), 0);
+  // Soon after the window has painted, the other pages are made from the record.
+  ASSERT_TRUE(PumpUntil([&] { return ControlHwnd(Top(), 12) != nullptr; }));
+  HWND button = ControlHwnd(Top(), 8), list = ControlHwnd(Top(), 12);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(TextOf(button), L"改过");
+  EXPECT_FALSE(IsWindowEnabled(button));
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_FALSE(IsWindowVisible(button));  // its page is still not the one shown
 }
 
 TEST_F(Win32Gui, CloseIsARequestAndAModalLoadDisablesTheOthers) {

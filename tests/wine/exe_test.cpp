@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "automation/game_watch.h"
@@ -164,3 +166,29 @@ TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
   EXPECT_EQ(code, 0u);
   EXPECT_FALSE(IsWindow(main));
 }
+
+#ifdef NDEBUG
+TEST(ProgramExe, TheReleaseProgramCarriesNoSymbols) {
+  HANDLE h = CreateFileW(ExePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  std::string head(4096, '\0');
+  DWORD got = 0;
+  ReadFile(h, head.data(), DWORD(head.size()), &got, nullptr);
+  CloseHandle(h);
+  ASSERT_GE(got, sizeof(IMAGE_DOS_HEADER));
+  IMAGE_DOS_HEADER dos;
+  std::memcpy(&dos, head.data(), sizeof dos);
+  ASSERT_LT(size_t(dos.e_lfanew) + sizeof(IMAGE_NT_HEADERS64), size_t(got));
+  IMAGE_NT_HEADERS64 nt;
+  std::memcpy(&nt, head.data() + dos.e_lfanew, sizeof nt);
+  EXPECT_EQ(nt.FileHeader.PointerToSymbolTable, 0u);
+  EXPECT_EQ(nt.FileHeader.NumberOfSymbols, 0u);
+  // Nor debugging sections.
+  const size_t sections = size_t(dos.e_lfanew) + offsetof(IMAGE_NT_HEADERS64, OptionalHeader) + nt.FileHeader.SizeOfOptionalHeader;
+  for (size_t i = 0; i < nt.FileHeader.NumberOfSections && sections + (i + 1) * sizeof(IMAGE_SECTION_HEADER) <= got; ++i) {
+    IMAGE_SECTION_HEADER s;
+    std::memcpy(&s, head.data() + sections + i * sizeof s, sizeof s);
+    EXPECT_NE(std::string(reinterpret_cast<const char*>(s.Name), 6), ".debug");
+  }
+}
+#endif

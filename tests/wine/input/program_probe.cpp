@@ -69,7 +69,13 @@ HWND ChildWithId(HWND parent, int id) {
   return s.found;
 }
 
-HWND Control(HWND main, const std::string& name) { return ChildWithId(main, ControlId(name)); }
+HWND Control(HWND main, const std::string& name) {
+  const int id = ControlId(name);
+  HWND found = nullptr;
+  // The controls of the pages not shown at first come a while after the window has painted.
+  if (id >= 0) PumpUntil([&] { return (found = ChildWithId(main, id)) != nullptr; }, 15000);
+  return found;
+}
 
 std::wstring TextOf(HWND h) {
   wchar_t buf[512] = {};

@@ -15,6 +15,7 @@ int ControlId(const std::string& name);
 HWND MainWindowOf(DWORD pid);
 // The first visible top-level window of the process with this class (and caption, unless "").
 HWND TopWindowOf(DWORD pid, const std::wstring& cls, const std::wstring& caption = L"");
+// Waits a while for a control of a page that the program has not made yet.
 HWND Control(HWND main, const std::string& name);
 // The child window with this control id (any window of the program).
 HWND ChildWithId(HWND parent, int id);
