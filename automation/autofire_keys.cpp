@@ -43,9 +43,11 @@ void AutofireTick(Program& prog) {
     const uint8_t vk = static_cast<uint8_t>(key->vk);
     const uint8_t scan = static_cast<uint8_t>(input.MapVirtualKey(vk, 0));
     input.KeybdEvent(vk, scan, 0, kOwnInputTag);
+    NoteKeyDown(prog, vk, false, false);
     PreciseDelay(prog, 3);
     const bool same = prog.autofire.autofireListRun == run;  // else the list was rebuilt meanwhile
     if (same) key->sending = 1;
+    NoteKeyUp(prog, vk);
     input.KeybdEvent(vk, scan, plat::kKeyUp, kOwnInputTag);
     if (same) key->sending = 0;
   }

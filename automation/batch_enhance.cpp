@@ -127,11 +127,12 @@ void RunBatchEnhance(Program& prog, bool run, int32_t items, int32_t passes, int
 void ToggleBatchEnhance(Program& prog) {
   plat::Gui& gui = prog.gui;
   if (gui.GetText(kMainWindow, kStartButton) == kStart) {
+    // Either way the pause button offers a pause again (a pause while idle left "继续").
+    gui.SetText(kMainWindow, kPauseButton, kPause);
     if (!BoundGameValid(prog)) {
       NoGameMessage(prog);
       return;
     }
-    gui.SetText(kMainWindow, kPauseButton, kPause);
     gui.SetText(kMainWindow, kStartButton, kStop);
     SetBoxesEnabled(prog, false);
     const int32_t items = IntegerOfText(gui.GetText(kMainWindow, kItemsField));

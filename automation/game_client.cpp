@@ -65,7 +65,8 @@ void GameRun::LetUpHeldKeys() {
   while (!held_.empty()) {
     const Held h = held_.back();
     held_.pop_back();
-    Press(prog_, h.how, h.vk, kKeyUpOnly);
+    // One the program's end has let up already is up.
+    if (ProgramHoldsKeyDown(prog_, h.vk)) Press(prog_, h.how, h.vk, kKeyUpOnly);
   }
 }
 
@@ -119,7 +120,7 @@ void GameRun::KeyUp(uint32_t vk) {
     if (it->vk == vk) {
       const KeyRoutine how = it->how;
       held_.erase(std::next(it).base());
-      Press(prog_, how, vk, kKeyUpOnly);
+      if (ProgramHoldsKeyDown(prog_, vk)) Press(prog_, how, vk, kKeyUpOnly);
       return;
     }
 }

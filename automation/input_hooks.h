@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "automation/input_primitives.h"
 #include "automation/waits.h"
 #include "platform/input.h"
 
@@ -65,7 +66,8 @@ class InputHooks {
 void RemoveInstalledHooks(Program& prog, InputHooks& hooks);
 
 // The input record in the program: the hooks object and its subscriber lists, the precise
-// delay's shared record, and the last key PostKeyToWindow sent.
+// delay's shared record, the last key PostKeyToWindow sent, and the keys the program holds
+// down.
 struct InputState {
   std::unique_ptr<InputHooks> theInputHooks;
   std::vector<KeyboardSubscriber> keyboardSubscribers;  // InputHooks' lists
@@ -73,4 +75,5 @@ struct InputState {
   std::unique_ptr<DelayRecord> pendingDelay;
   uint32_t postKeyCode = 0;
   int32_t postKeyMode = 0;
+  std::vector<KeyHeldDown> keysHeldDown;
 };

@@ -1,6 +1,7 @@
 #include "automation/input_primitives.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "automation/waits.h"
 #include "frame/program.h"
@@ -168,10 +169,46 @@ int32_t PostKeyByMode(plat::Platform& p, uint64_t window, uint32_t key, int32_t 
 // --- the program's forms ---
 
 void PressKeyKeybd(Program& prog, uint32_t key, int32_t mode, bool extended) {
+  if (mode == kKeyUpOnly) NoteKeyUp(prog, key);
   PressKeyKeybd(prog.platform, key, mode, extended);
+  if (mode == kKeyDownOnly) NoteKeyDown(prog, key, false, extended);
 }
 void PressKeySendInput(Program& prog, uint32_t key, int32_t mode, bool extended) {
+  if (mode == kKeyUpOnly) NoteKeyUp(prog, key);
   PressKeySendInput(prog.platform, key, mode, extended);
+  if (mode == kKeyDownOnly) NoteKeyDown(prog, key, true, extended);
+}
+
+void NoteKeyDown(Program& prog, uint32_t key, bool sendInput, bool extended) {
+  prog.input.keysHeldDown.push_back({key, sendInput, extended});
+}
+
+bool NoteKeyUp(Program& prog, uint32_t key) {
+  auto& held = prog.input.keysHeldDown;
+  for (auto it = held.rbegin(); it != held.rend(); ++it)
+    if (it->vk == key) {
+      held.erase(std::next(it).base());
+      return true;
+    }
+  return false;
+}
+
+bool ProgramHoldsKeyDown(Program& prog, uint32_t key) {
+  for (const KeyHeldDown& k : prog.input.keysHeldDown)
+    if (k.vk == key) return true;
+  return false;
+}
+
+void LetUpKeysHeldDown(Program& prog) {
+  auto& held = prog.input.keysHeldDown;
+  while (!held.empty()) {
+    const KeyHeldDown k = held.back();
+    held.pop_back();
+    if (k.sendInput)
+      PressKeySendInput(prog.platform, k.vk, kKeyUpOnly, k.extended);
+    else
+      PressKeyKeybd(prog.platform, k.vk, kKeyUpOnly, k.extended);
+  }
 }
 void PostMouseInput(Program& prog, uint64_t window, std::optional<int32_t> x, std::optional<int32_t> y, int32_t button,
                     int32_t action) {

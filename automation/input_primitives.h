@@ -47,6 +47,22 @@ int32_t ReadPixel(Program& prog, uint64_t window, bool client, int32_t x, int32_
 void PostKeyToWindow(Program& prog, uint64_t window, uint32_t key, int32_t mode = 0, bool children = false);
 int32_t PostKeyByMode(Program& prog, uint64_t window);
 
+// A key the program has injected down and not yet let up. A key injected down stays down
+// system-wide until its key-up comes, also after the program has ended, so the program
+// keeps them: the program's forms above note every key-down only (mode 3) and key-up only
+// (mode 4), and the exit lets up whatever is still down.
+struct KeyHeldDown {
+  uint32_t vk = 0;
+  bool sendInput = false;  // else keybd_event
+  bool extended = false;
+};
+void NoteKeyDown(Program& prog, uint32_t key, bool sendInput, bool extended);
+// Forgets the newest press of key; false when the program holds no such key down.
+bool NoteKeyUp(Program& prog, uint32_t key);
+bool ProgramHoldsKeyDown(Program& prog, uint32_t key);
+// Lets up every key the program still holds down, the newest first.
+void LetUpKeysHeldDown(Program& prog);
+
 // The same over the platform services (a held keybd_event press needs p.sys, a held
 // SendInput press p.sys as well).
 void PressKeyKeybd(plat::Platform& p, uint32_t key, int32_t mode = 0, bool extended = false);

@@ -3,6 +3,7 @@
 #include "automation/batch_enhance.h"
 #include "automation/fatigue_relog.h"
 #include "automation/game_window_size.h"
+#include "automation/input_primitives.h"
 #include "automation/progress_popup.h"
 
 void BindLongSequences(Program& prog) {
@@ -15,4 +16,6 @@ void BindLongSequences(Program& prog) {
 void RestoreGameWindowsAtExit(Program& prog) {
   ShowBossHiddenWindows(prog);
   ReleaseFatigueHold(prog);
+  // A sequence the exit ended inside one of its waits never comes back to its key-ups.
+  LetUpKeysHeldDown(prog);
 }

@@ -5,6 +5,7 @@
 class Program;
 
 void BindLongSequences(Program& prog);
-// At exit: the game windows the boss key hid are shown again, a Down key a relog holds is
-// let go, and a game window a phase disabled is enabled again.
+// At exit: the game windows the boss key hid are shown again, a Down key a relog holds and
+// every other key the program holds down are let go, and a game window a phase disabled
+// is enabled again.
 void RestoreGameWindowsAtExit(Program& prog);

@@ -160,11 +160,13 @@ TEST_F(EnhanceTest, CountsOfZeroOrLessClickNothingAndEndFinished) {
 
 TEST_F(EnhanceTest, WithoutAValidGameNothingStartsAndTheGameGoingEndsTheRun) {
   prog.game.bound = {};
+  Click(kPauseButton);  // a pause while idle: "继续"
   Click(kStartButton);
   ASSERT_EQ(gui.boxes.size(), 1u);
   EXPECT_EQ(gui.boxes[0].text, "请选择游戏");
   EXPECT_EQ(gui.boxes[0].caption, "信息");
   EXPECT_EQ(gui.GetText(kMainWindow, kStartButton), kStart);
+  EXPECT_EQ(gui.GetText(kMainWindow, kPauseButton), kPause);
   EXPECT_EQ(Traffic(), 0u);
 
   prog.game.bound = {g.pid, g.main, int64_t(g.chat)};

@@ -1,7 +1,10 @@
 #include <algorithm>
 
+#include "automation/autofire.h"
 #include "automation/fashion_sets.h"
 #include "automation/outfit_switching.h"
+#include "automation/shout.h"
+#include "frame/entry.h"
 #include "tests/unit/outfit_test_fixture.h"
 
 namespace {
@@ -419,5 +422,55 @@ TEST_F(OutfitTest, SnapshotCoversTheWholeWindowRectangleAtSixForty) {
   EXPECT_TRUE(TakeGameSnapshot(prog).empty());
   EXPECT_FALSE(IsMarkerShown(TakeGameSnapshot(prog), MarkerPicture()));
 }
+
+// The program ended inside a sequence's wait while it held a key down: the key comes up
+// at the exit, once, and the sequence sends nothing more.
+struct ExitInsideAPress {
+  const char* name;
+  std::function<void(Program&, sim::Gui&)> start;
+  int64_t exitAtMs;
+  Lines expected;
+};
+
+void PrintTo(const ExitInsideAPress& c, std::ostream* os) { *os << c.name; }
+
+class ExitInsideAPressTest : public OutfitTest, public ::testing::WithParamInterface<ExitInsideAPress> {};
+
+TEST_P(ExitInsideAPressTest, TheKeyComesUpAtTheExit) {
+  const ExitInsideAPress& c = GetParam();
+  At(c.exitAtMs, [this] { ExitProgram(prog); });
+  EXPECT_TRUE(Ends([&] {
+    c.start(prog, gui);
+    world.RunForMs(5000);
+  }));
+  EXPECT_EQ(Timeline(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExitInsideAPressTest,
+    ::testing::Values(
+        ExitInsideAPress{"a suit's inventory key, held for the frequency",
+                         [](Program& prog, sim::Gui& gui) {
+                           AppendRow(prog, outfit_page::kSuitList, {"s", "F1键", "", "第1排第1格"});
+                           gui.SetText(kMainWindow, outfit_page::kInventoryKey, "I键");
+                           RunSuit(prog, 0);
+                         },
+                         100, {"0 K+ 73 SI", "100 K- 73 SI"}},
+        ExitInsideAPress{"a loop-mode shout key",
+                         [](Program&, sim::Gui& gui) {
+                           gui.SetChecked(kMainWindow, shout_page::kModeKeys, true);
+                           gui.Click(kMainWindow, shout_page::kButton);
+                         },
+                         5, {"0 K+ 97 SI", "5 K- 97 SI"}},
+        ExitInsideAPress{"a dedicated auto-fire key",
+                         [](Program&, sim::Gui& gui) {
+                           gui.SetChecked(kMainWindow, autofire_page::kListModeBox, false);
+                           gui.SetChecked(kMainWindow, autofire_page::kDedicatedModeBox, true);
+                           gui.SetChecked(kMainWindow, autofire_page::kKey2Box, true);
+                           gui.SetText(kMainWindow, autofire_page::kInterval, "1000");
+                           gui.Click(kMainWindow, autofire_page::kButton);
+                         },
+                         1001, {"1000 K+ 49 KB", "1001 K- 49 KB"}}),
+    [](const ::testing::TestParamInfo<ExitInsideAPress>& info) { return std::to_string(info.index); });
 
 }  // namespace
