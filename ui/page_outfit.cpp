@@ -76,18 +76,19 @@ void AddSetPage(plat::WindowDef& w, const SetPage& p, const char* smartBox) {
   c.push_back(Ctl(Kind::Edit, p.noteField, P, 330, 8, 164, 20));
   c.push_back(Label(L + "键1", P, 8, 38, p.windowKeyLabelWidth, 20, p.windowKeyText));
   c.push_back(Ctl(Kind::Edit, p.windowKeyField, P, 10 + p.windowKeyLabelWidth, 36, 100, 20));
+  // Each slot box under its item's name, so a whole slot name shows in it.
   for (int n = 1; n <= p.slots; ++n) {
     const int row = (n - 1) / 4, col = (n - 1) % 4;
-    const int x = 8 + 124 * col, y = 70 + 40 * row;
-    c.push_back(Label(L + "件" + std::to_string(n), P, x, y + 3, 48, 20, ItemColumnTitle(n)));
+    const int x = 8 + 124 * col, y = 60 + 46 * row;
+    c.push_back(Label(L + "件" + std::to_string(n), P, x, y, 116, 18, ItemColumnTitle(n)));
     // An editable slot box: "无" and the slot names.
-    plat::ControlDef box = Ctl(Kind::Combo, p.slotBox(n), P, x + 48, y, 72, 240, "无");
+    plat::ControlDef box = Ctl(Kind::Combo, p.slotBox(n), P, x, y + 18, 116, 240, "无");
     box.items = {"无"};
     for (const auto& s : SlotNames(p.columns)) box.items.push_back(s);
     c.push_back(box);
   }
-  c.push_back(Ctl(Kind::Button, p.doneButton, P, 330, 186, 76, 28, "完成"));
-  c.push_back(Ctl(Kind::Button, p.cancelButton, P, 418, 186, 76, 28, "取消"));
+  c.push_back(Ctl(Kind::Button, p.doneButton, P, 330, 196, 76, 28, "完成"));
+  c.push_back(Ctl(Kind::Button, p.cancelButton, P, 418, 196, 76, 28, "取消"));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ void AddShoutGroup(plat::WindowDef& w) {
     const int col = i % 2, row = i / 2;
     const int x = 12 + col * 122, y = 86 + row * 29;
     const std::string d = std::to_string(digit);
-    c.push_back(Label("透明标签_喊话按键" + d, G, x, y + 3, 30, 20, "键" + d + "："));
-    c.push_back(Ctl(Kind::Edit, ShoutKeyField(i), G, x + 32, y, 82, 22, "小键盘" + d + "键"));
+    c.push_back(Label("透明标签_喊话按键" + d, G, x, y + 3, 34, 20, "键" + d + "："));
+    c.push_back(Ctl(Kind::Edit, ShoutKeyField(i), G, x + 35, y, 79, 22, "小键盘" + d + "键"));
   }
 
   c.push_back(Ctl(Kind::Button, shout_page::kButton, G, 12, 234, 234, 28, shout_page::kStartCaption));

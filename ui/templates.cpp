@@ -42,8 +42,8 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(PicButton(main_window::kCloseButton, "", 731, 1, 44, 23, "btn_close"));
 
   // Account strip.
-  c.push_back(Label(main_window::kAccountLabel, "", 8, 121, 130, 20, "欢迎使用ZelqaDNFRavik！"));
-  c.push_back(WithFlags(Label(main_window::kLoginLink, "", 145, 121, 35, 20, "[登陆]"), plat::kHandCursor));
+  c.push_back(Label(main_window::kAccountLabel, "", 8, 121, 141, 20, "欢迎使用ZelqaDNFRavik！"));
+  c.push_back(WithFlags(Label(main_window::kLoginLink, "", 151, 121, 35, 20, "[登陆]"), plat::kHandCursor));
   c.push_back(WithFlags(Label(main_window::kRegisterLink, "", 194, 121, 35, 20, "[注册]"), plat::kHandCursor));
 
   // Left menu: item N is a picture box holding its label, switch box and state label.
@@ -88,7 +88,9 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   AddUnequipGroup(w);
 
   // Bottom strip.
-  c.push_back(WithFlags(Label(main_window::kGameListLabel, "", 45, 403, 42, 28, "游 戏\r\n窗 口："), plat::kHandCursor));
+  // It wraps: the one-line texts of its hover look break where the template's lines do.
+  c.push_back(WithFlags(Label(main_window::kGameListLabel, "", 45, 403, 42, 28, "游 戏\r\n窗 口："),
+                        plat::kHandCursor | plat::kMultiline));
   c.push_back(Ctl(Kind::ListBox, main_window::kGameList, "", 94, 399, 96, 35));
   c.push_back(Hidden(Ctl(Kind::ListBox, main_window::kChatList, "", 0, 400, 40, 32)));
   c.push_back(Timer(main_window::kGameWatchTimer));
@@ -106,7 +108,7 @@ WindowDef MainWindowTemplate(const TemplateValues& values) {
   c.push_back(client);
   c.push_back(Ctl(Kind::Combo, main_window::kSchemeBox, "", 320, 479, 100, 30));
   c.push_back(Ctl(Kind::CheckBox, main_window::kSpeedModeBox, "", 458, 451, 14, 14));
-  c.push_back(Label(main_window::kSpeedModeLabel, "", 476, 445, 71, 24, "极速游戏模式"));
+  c.push_back(Label(main_window::kSpeedModeLabel, "", 476, 445, 74, 24, "极速游戏模式"));
   ControlDef speed = Ctl(Kind::PictureBox, main_window::kSpeedModePicture, "", 558, 449, 14, 16);
   speed.picture = pic::kSpeedOff;
   c.push_back(speed);

@@ -117,6 +117,12 @@ std::wstring Gui::ClassFor(const plat::WindowDef& def) {
 
 void Gui::RegisterTemplate(const plat::WindowDef& def) { templates_[def.name] = def; }
 
+std::vector<plat::WindowDef> Gui::RegisteredTemplates() const {
+  std::vector<plat::WindowDef> all;
+  for (const auto& [name, def] : templates_) all.push_back(def);
+  return all;
+}
+
 void Gui::Bind(const std::string& win, const std::string& ctl, EventKind kind, plat::Handler h) {
   handlers_[{win, ctl, static_cast<int>(kind)}] = std::move(h);
 }

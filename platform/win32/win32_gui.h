@@ -63,6 +63,12 @@ struct Window : plat::FormState<Control> {
   std::wstring trayTip;
 };
 
+// A label's lines: its text split at line ends and, when it wraps, broken to the width (after
+// blanks, or between Chinese characters but not before closing punctuation), blanks at a break
+// dropped; each at the layout's pitch, the font's size plus one pixel.
+std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int width, bool wrap);
+int LinePitch(HFONT font);
+
 // What a window handle of ours stands for.
 struct Node {
   Window* win = nullptr;
@@ -161,6 +167,7 @@ class Gui : public plat::Gui {
   // Paints what a window of ours shows behind its children (picture, colour or its parent's).
   void PaintBackground(HWND h, HDC dc);
   HFONT FontFor(const plat::ControlDef& def);
+  std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
 
  private:

@@ -1,6 +1,7 @@
 // Pictures from the program's resources, fonts, and how our own windows paint: backgrounds
 // shared with their children, transparent labels, picture buttons, window shapes and icons.
 #include <cstring>
+#include <string_view>
 
 #include "platform/win32/win32_browser.h"
 #include "platform/win32/win32_gui.h"
@@ -48,12 +49,60 @@ bool FontExists(const wchar_t* face) {
   return found;
 }
 
+int Extent(HDC dc, const std::wstring& s) {
+  SIZE ext{0, 0};
+  GetTextExtentPoint32W(dc, s.c_str(), int(s.size()), &ext);
+  return int(ext.cx);
+}
+
+bool IsWide(wchar_t ch) { return ch >= 0x2E80; }
+
+// Closing punctuation stays at the end of the line before it.
+bool StartsNoLine(wchar_t ch) { return std::wstring_view(L"，。、：；！？）》」』”’,.:;!?)").find(ch) != std::wstring_view::npos; }
+
 uint32_t KeyPixel(plat::Colour key) {
   // 0x00BBGGRR to the DIB's 0x00RRGGBB.
   return ((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF);
 }
 
 }  // namespace
+
+std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int width, bool wrap) {
+  std::vector<std::wstring> lines;
+  size_t start = 0;
+  for (;;) {
+    size_t nl = text.find(L'\n', start);
+    std::wstring part = text.substr(start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
+    if (!part.empty() && part.back() == L'\r') part.pop_back();
+    while (wrap && Extent(dc, part) > width) {
+      // The longest head that fits and ends where a line may break.
+      size_t cut = 0;
+      for (size_t i = 1; i < part.size(); ++i) {
+        const bool breakable = part[i] == L' ' || (part[i - 1] != L' ' && (IsWide(part[i]) || IsWide(part[i - 1])) &&
+                                                   !StartsNoLine(part[i]));
+        if (!breakable) continue;
+        if (Extent(dc, part.substr(0, i)) > width) break;
+        cut = i;
+      }
+      if (cut == 0) break;  // one word wider than the label: it is cut at the edge
+      std::wstring head = part.substr(0, cut);
+      while (!head.empty() && head.back() == L' ') head.pop_back();
+      lines.push_back(head);
+      size_t next = part.find_first_not_of(L' ', cut);
+      part = next == std::wstring::npos ? std::wstring() : part.substr(next);
+    }
+    lines.push_back(part);
+    if (nl == std::wstring::npos) break;
+    start = nl + 1;
+  }
+  return lines;
+}
+
+int LinePitch(HFONT font) {
+  LOGFONTW lf{};
+  GetObjectW(font, sizeof lf, &lf);
+  return (lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight) + 1;
+}
 
 const Picture* Gui::FindPicture(const std::string& name) {
   if (name.empty()) return nullptr;
@@ -195,35 +244,24 @@ void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
   SetBkMode(cv.dc, TRANSPARENT);
   plat::Colour colour = c.colour == plat::kNoColour ? 0 : c.colour;
   SetTextColor(cv.dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
-  UINT flags = DT_NOPREFIX;
+  UINT flags = DT_NOPREFIX | DT_SINGLELINE;
   if (c.def.flags & plat::kCentre) flags |= DT_CENTER;
-  if (c.def.flags & plat::kMultiline) {
-    // A text that wraps within its label, from the top.
-    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_WORDBREAK | DT_TOP);
-  } else if (text.find(L'\n') == std::wstring::npos) {
+  const std::vector<std::wstring> lines = LabelLines(cv.dc, text, rc.right, (c.def.flags & plat::kMultiline) != 0);
+  if (lines.size() == 1 && !(c.def.flags & plat::kMultiline)) {
     // One line sits in the middle of its label.
-    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_SINGLELINE | DT_VCENTER);
+    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_VCENTER);
   } else {
-    // Lines at the pitch the layout was drawn for (the font's size plus one pixel), whatever
-    // the face's own line spacing: a tall CJK face would push the last line out of the label.
-    LOGFONTW lf{};
-    GetObjectW(FontFor(c.def), sizeof lf, &lf);
-    int pitch = (lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight) + 1;
+    // Lines at the pitch the layout was drawn for, whatever the face's own line spacing: a
+    // tall CJK face would push the last line out of the label.
+    const int pitch = LinePitch(FontFor(c.def));
     TEXTMETRICW tm{};
     GetTextMetricsW(cv.dc, &tm);
-    int lead = (tm.tmHeight - pitch) / 2;  // centre each line's glyphs on its pitch
     RECT line = rc;
-    line.top = -lead;
-    size_t start = 0;
-    for (;;) {
-      size_t nl = text.find(L'\n', start);
-      std::wstring part = text.substr(start, nl == std::wstring::npos ? std::wstring::npos : nl - start);
-      if (!part.empty() && part.back() == L'\r') part.pop_back();
+    line.top = -(tm.tmHeight - pitch) / 2;  // each line's glyphs centred on its pitch
+    for (const std::wstring& part : lines) {
       line.bottom = line.top + tm.tmHeight;
-      DrawTextW(cv.dc, part.c_str(), int(part.size()), &line, flags | DT_SINGLELINE | DT_TOP);
-      if (nl == std::wstring::npos) break;
+      DrawTextW(cv.dc, part.c_str(), int(part.size()), &line, flags | DT_TOP);
       line.top += pitch;
-      start = nl + 1;
     }
   }
   BitBlt(dc, 0, 0, rc.right, rc.bottom, cv.dc, 0, 0, SRCCOPY);

@@ -28,16 +28,18 @@ class HoverTest : public ProgramTest {
 };
 
 TEST_F(HoverTest, EdgesCountAsInside) {
-  // 透明标签4 is 71 x 24.
+  // 透明标签4's right and bottom edges, from its template.
+  const plat::ControlDef& label = gui.C(kMainWindow, main_window::kSpeedModeLabel).def;
+  const int w = label.w, h = label.h;
   const struct {
     int x, y;
     uint8_t result;
     int enters, leaves;
     bool captured;
   } moves[] = {
-      {-1, 5, kHoverOutside, 0, 0, false},    {0, 0, kHoverEntered, 1, 0, true},
-      {71, 24, kHoverStillInside, 1, 0, true}, {72, 10, kHoverLeft, 1, 1, false},
-      {10, 25, kHoverOutside, 1, 1, false},    {71, 0, kHoverEntered, 2, 1, true},
+      {-1, 5, kHoverOutside, 0, 0, false},   {0, 0, kHoverEntered, 1, 0, true},
+      {w, h, kHoverStillInside, 1, 0, true}, {w + 1, 10, kHoverLeft, 1, 1, false},
+      {10, h + 1, kHoverOutside, 1, 1, false}, {w, 0, kHoverEntered, 2, 1, true},
       {5, -1, kHoverLeft, 2, 2, false},
   };
   for (const auto& m : moves) {
