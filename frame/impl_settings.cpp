@@ -33,7 +33,7 @@ void ImplSettings::Load(plat::System& sys) {
 
 TemplateValues TemplateValuesOf(const ImplSettings& settings) {
   TemplateValues v;
-  v.homePage = "http://" + settings.gameZoneHost + "/ravik";
+  v.homePage = ServiceUrl(settings.gameZoneHost, main_window::kHomeTemplatePath);
   v.affinityQueryPage = ServiceUrl(settings.toolsHost, kAffinityQueryPath);
   v.skillBuildSimPage = ServiceUrl(settings.toolsHost, kSkillBuildSimPath);
   v.magicResistCalcPage = ServiceUrl(settings.toolsHost, kMagicResistCalcPath);

@@ -2,6 +2,7 @@
 
 #include "automation/feature_toggles.h"
 #include "frame/program.h"
+#include "online/web_client.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
 #include "ui/page_shout.h"
@@ -29,7 +30,7 @@ void ClearHover(Program& prog, int except) {
 
 void SelectMenuPage(Program& prog, int item) {
   if (item == 1)
-    prog.gui.SetText(kMainWindow, main_window::kHomeBrowser, "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
+    prog.gui.SetText(kMainWindow, main_window::kHomeBrowser, ServiceUrl(prog.settings.gameZoneHost, main_window::kHomePagePath));
   prog.gui.SetPage(kMainWindow, main_window::kPageTabs, item - 1);
   for (int n = 1; n <= main_window::kMenuItems; ++n) SetItemPicture(prog, n, n == item ? pic::kMenuSelected : pic::kMenuNormal);
 }

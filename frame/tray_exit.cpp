@@ -133,6 +133,9 @@ void BindTrayAndDialogs(Program& prog) {
   BindTrayItem(prog, 8, ExitFromTrayMenu);
   on(kMainWindow, main_window::kConfigButton, EventKind::Click, ShowTrayMenu, p);
   on(kMainWindow, main_window::kCloseButton, EventKind::Click, RequestExit, p);
+  // Closed by the system (Alt+F4, the taskbar's close): the same orderly way out as the
+  // tray's 退出, so nothing that exit puts back is left behind.
+  on(kMainWindow, "", EventKind::Closing, ExitProgram, p);
   on(kExitConfirmWindow, "", EventKind::Created, ExitConfirmInit, p);
   on(kExitConfirmWindow, exit_window::kOk, EventKind::Click, ApplyExitChoice, p);
   on(kExitConfirmWindow, exit_window::kCancel, EventKind::Click, CancelExitDialog, p);

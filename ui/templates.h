@@ -79,6 +79,10 @@ inline constexpr const char* kStateOff = "关闭";
 inline constexpr const char* kPageTabs = "选择夹_主";
 inline constexpr const char* kHomePicture = "图片框_首页";
 inline constexpr const char* kHomeBrowser = "超文本浏览框_首页";
+// The home browser's pages on the game-zone host: the template's address, and the one
+// item 1 of the left menu opens.
+inline constexpr const char* kHomeTemplatePath = "/ravik";
+inline constexpr const char* kHomePagePath = "/ravik/index.html";
 // Page 基本功能: the game paths, the window-size groups and the boss key.
 inline constexpr const char* kGamePathGroup = "分组框_游戏路径";
 inline constexpr const char* kMainClientPath = "编辑框_路径1";

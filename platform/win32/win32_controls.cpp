@@ -682,7 +682,9 @@ void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
     Window& w = W(win);
     w.pendingShow = false;
     w.visible = on;
-    ShowWindow(w.hwnd, on ? SW_SHOW : SW_HIDE);
+    // A window the user minimised (its taskbar button, Win+D) comes back whole when shown
+    // again, as the tray icon promises; SW_SHOW alone would leave it minimised.
+    ShowWindow(w.hwnd, !on ? SW_HIDE : IsIconic(w.hwnd) ? SW_RESTORE : SW_SHOW);
     return;
   }
   Control& c = C(win, ctl);

@@ -36,6 +36,22 @@ TEST_F(ExitTest, ExitRemovesTrayWaitsAndRunsTheExitRoutineOnce) {
   EXPECT_FALSE(gui.IsLoaded(kMainWindow));
 }
 
+TEST_F(ExitTest, TheSystemsCloseOfTheMainWindowLeavesThroughTheOrderlyExit) {
+  bool trayGoneDuringWait = false;
+  gui.Bind(kMainWindow, main_window::kGameWatchTimer, EventKind::Timer,
+           [&](const plat::Event&) { trayGoneDuringWait = !gui.tray.count(kMainWindow); });
+  world.RunForMs(700);  // the watch's next tick falls inside the exit's wait
+  const int64_t start = world.NowMs();
+  EXPECT_TRUE(Ends([&] { gui.Fire({EventKind::Closing, kMainWindow, "", 0, 0, 0, 0}); }));
+  EXPECT_GE(world.NowMs() - start, 500);
+  EXPECT_TRUE(trayGoneDuringWait);
+  EXPECT_EQ(gui.exitRoutineRuns, 1);
+  EXPECT_EQ(gui.exitCode, 0);
+  // Nothing asked, nothing written.
+  EXPECT_EQ(gui.loadLog.back(), kProgressPopup);
+  EXPECT_EQ(ReadSetting(prog, "set1"), "");
+}
+
 TEST_F(ExitTest, CloseButtonAsksUnlessToldNotTo) {
   // set1 missing: the dialog opens modal; cancel closes it and nothing is written.
   world.AtMs(world.NowMs(), [&] { gui.Click(kExitConfirmWindow, exit_window::kCancel); });

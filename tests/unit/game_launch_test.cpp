@@ -134,6 +134,13 @@ TEST_F(SpeedModeTest, ExitRestoresWhatAStartedSpeedModeChanged) {
   EXPECT_EQ(world.optimizer.calls[3].what, "renewoptimize");
 }
 
+TEST_F(SpeedModeTest, ClosingTheMainWindowFromTheSystemRestoresItToo) {
+  gui.Click(kMainWindow, main_window::kLaunchButton);
+  EXPECT_TRUE(Ends([&] { gui.Fire({plat::EventKind::Closing, kMainWindow, "", 0, 0, 0, 0}); }));
+  ASSERT_EQ(world.optimizer.calls.size(), 4u);
+  EXPECT_EQ(world.optimizer.calls[3].what, "renewoptimize");
+}
+
 TEST_F(SpeedModeTest, NothingToRestoreWithoutAStartOrWithoutTheExports) {
   // No start: exit leaves the library alone.
   gui.SetChecked(kMainWindow, main_window::kSpeedModeBox, false);

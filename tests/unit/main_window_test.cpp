@@ -87,6 +87,28 @@ TEST_F(MainWindowTest, APagePickedOnTheTabStripSelectsItsMenuItem) {
   EXPECT_EQ(gui.navigations.back(), "http://" + prog.settings.gameZoneHost + "/ravik/index.html");
 }
 
+// The home page's two addresses follow the game-zone host in each form the setting takes.
+TEST(HomePageTable, AddressesFollowTheHostSetting) {
+  const struct {
+    const char* host;
+    const char* origin;
+  } cases[] = {{"dnf.zelqa.com", "http://dnf.zelqa.com"},
+               {"127.0.0.1:8080", "http://127.0.0.1:8080"},
+               {"https://dnf.example.org:8443", "https://dnf.example.org:8443"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.host);
+    sim::World world;
+    Program prog(world.platform);
+    WriteSetting(prog, "set3", "0");
+    prog.settings.gameZoneHost = c.host;
+    ProgramEntry(prog);
+    ASSERT_FALSE(world.gui.navigations.empty());
+    EXPECT_EQ(world.gui.navigations.front(), std::string(c.origin) + "/ravik");
+    world.gui.Fire({EventKind::LeftUp, kMainWindow, main_window::MenuItemLabel(1), 5, 5, 0, 0});
+    EXPECT_EQ(world.gui.navigations.back(), std::string(c.origin) + "/ravik/index.html");
+  }
+}
+
 TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
   const struct {
     int box;

@@ -58,6 +58,21 @@ TEST_F(ProgramTest, StartupPumpsMessagesBetweenItsSteps) {
   EXPECT_GE(world.core.pumpCount, 4);
 }
 
+TEST_F(ProgramTest, ClosedByTheSystemWhileStartingItEndsInOrder) {
+  Set("set3", "0");
+  bool fired = false;
+  world.core.pumpHooks.push_back([&] {
+    if (fired || !gui.IsLoaded(kMainWindow)) return;
+    fired = true;
+    gui.Fire({plat::EventKind::Closing, kMainWindow, "", 0, 0, 0, 0});
+  });
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(fired);
+  EXPECT_EQ(gui.exitRoutineRuns, 1);
+  EXPECT_EQ(gui.exitCode, 0);
+  EXPECT_FALSE(prog.frame.globalsLive);
+}
+
 struct StartCase {
   const char* login;  // nullptr = key missing
   const char* set3;

@@ -103,35 +103,44 @@ void WriteFile(const std::wstring& path, const std::string& bytes) {
   CloseHandle(h);
 }
 
-}  // namespace
+// The real program started in a folder of its own, so set.ini and the rest stay out of the
+// build; no shortcut offer, the close button exits at once, and the services point at a
+// closed local port. Ended by force if a test leaves it running.
+struct StartedProgram {
+  std::wstring folder;
+  PROCESS_INFORMATION pi{};
+  ~StartedProgram() {
+    if (!pi.hProcess) return;
+    if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
+    WaitForSingleObject(pi.hProcess, 5000);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+  }
+};
 
-TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
-  // A folder of its own, so set.ini and the rest stay out of the build.
-  std::wstring folder = FreshTempFolder(L"zelqa-exe-");
-  ASSERT_FALSE(folder.empty());
-  std::wstring exe = folder + L"\\ZelqaDNFRavik.exe";
+void StartProgram(StartedProgram& p) {
+  p.folder = FreshTempFolder(L"zelqa-exe-");
+  ASSERT_FALSE(p.folder.empty());
+  std::wstring exe = p.folder + L"\\ZelqaDNFRavik.exe";
   ASSERT_TRUE(CopyFileW(ExePath().c_str(), exe.c_str(), FALSE)) << win32::Gbk(ExePath());
-  // No shortcut offer; the close button exits at once. Services point at a closed local port.
-  WriteFile(folder + L"\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n");
-  WriteFile(folder + L"\\zelqa-settings.ini",
+  WriteFile(p.folder + L"\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n");
+  WriteFile(p.folder + L"\\zelqa-settings.ini",
             "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\ntoolsHost=127.0.0.1:9\r\n"
             "passportHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\nrequestTimeoutMs=2000\r\n");
   SetEnvironmentVariableW(L"ZELQA_SETTINGS", nullptr);
-
   STARTUPINFOW si{};
   si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
   std::wstring cmd = L"\"" + exe + L"\"";
-  ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi));
-  struct Reaper {
-    PROCESS_INFORMATION& pi;
-    ~Reaper() {
-      if (WaitForSingleObject(pi.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(pi.hProcess, 99);
-      WaitForSingleObject(pi.hProcess, 5000);
-      CloseHandle(pi.hThread);
-      CloseHandle(pi.hProcess);
-    }
-  } reaper{pi};
+  ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, p.folder.c_str(), &si, &p.pi));
+}
+
+}  // namespace
+
+TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
+  StartedProgram started;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(started));
+  PROCESS_INFORMATION& pi = started.pi;
+  const std::wstring exe = started.folder + L"\\ZelqaDNFRavik.exe";
 
   HWND main = nullptr;
   ASSERT_TRUE(Eventually([&] { return (main = MainWindowOf(pi.dwProcessId)) != nullptr; }, 30000));
@@ -165,6 +174,28 @@ TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
   GetExitCodeProcess(pi.hProcess, &code);
   EXPECT_EQ(code, 0u);
   EXPECT_FALSE(IsWindow(main));
+}
+
+TEST(ProgramExe, ClosedByTheSystemItEndsThroughTheOrderlyExit) {
+  StartedProgram started;
+  ASSERT_NO_FATAL_FAILURE(StartProgram(started));
+  HWND main = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (main = MainWindowOf(started.pi.dwProcessId)) != nullptr; }, 30000));
+  // Once the start-up has dressed the window.
+  const plat::WindowDef def = MainWindowTemplate();
+  const int status = ControlIndex(def, "透明标签_优化");
+  HWND statusLabel = nullptr;
+  ASSERT_TRUE(Eventually([&] { return (statusLabel = ChildById(main, 1000 + status)) != nullptr; }, 10000));
+  ASSERT_TRUE(Eventually([&] { return TextOf(statusLabel) == win32::Wide(kStatusDetecting); }, 20000));
+  // What Alt+F4 or the taskbar's close sends.
+  const DWORD sent = GetTickCount();
+  ASSERT_TRUE(PostMessageW(main, WM_CLOSE, 0, 0));
+  ASSERT_EQ(WaitForSingleObject(started.pi.hProcess, 20000), WAIT_OBJECT_0) << "the program did not end";
+  // The orderly exit waits its 500 ms before it ends.
+  EXPECT_GE(GetTickCount() - sent, 450u);
+  DWORD code = 1234;
+  GetExitCodeProcess(started.pi.hProcess, &code);
+  EXPECT_EQ(code, 0u);
 }
 
 #ifdef NDEBUG

@@ -250,6 +250,21 @@ TEST_F(Win32ControlServices, BoundsCaptureAndABalloonThatAClickCloses) {
   EXPECT_TRUE(wine_test::PumpUntil([&] { return !IsWindowVisible(tip); }, 5000));
 }
 
+TEST_F(Win32ControlServices, AWindowMinimisedByTheUserComesBackWholeWhenShown) {
+  const HWND h = HWND(gui.WindowHandle("服务窗口"));
+  ASSERT_TRUE(h);
+  ShowWindow(h, SW_MINIMIZE);  // the taskbar button or Win+D
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return IsIconic(h) != FALSE; }, 5000));
+  gui.SetVisible("服务窗口", "", false);
+  EXPECT_FALSE(IsWindowVisible(h));
+  gui.SetVisible("服务窗口", "", true);
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(h) && !IsIconic(h); }, 5000));
+  RECT r{};
+  GetWindowRect(h, &r);
+  EXPECT_EQ(r.right - r.left, 300);
+  EXPECT_EQ(r.bottom - r.top, 200);
+}
+
 // The user at the file dialog: the given answer (a file, or none for Cancel) once it shows.
 // It never leaves the dialog open: a test that does not get its answer fails, not hangs.
 void AnswerFileDialog(const std::wstring& title, const std::wstring& file, std::wstring* seenTitle) {
