@@ -189,8 +189,17 @@ void Gui::CreateControl(Window& w, Control& c) {
   Node node{&w, c.index, -1};
   c.hwnd = CreateWindowExW(ex, cls, text.c_str(), style, d.x, d.y, d.w, height, parent, id, inst, &node);
   if (!c.hwnd) FatalError(GetLastError(), "不能创建组件：" + d.name);
-  // A later control lies over the earlier ones it overlaps, as the templates are drawn.
-  SetWindowPos(c.hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  // A later control lies over the earlier ones it overlaps, as the templates are drawn, also
+  // when it is made after some of them: it goes just under the next one already made.
+  HWND above = HWND_TOP;
+  for (size_t i = size_t(c.index) + 1; i < w.controls.size(); ++i) {
+    const Control& later = w.controls[i];
+    if (later.hwnd && later.def.kind != Kind::Balloon && GetParent(later.hwnd) == parent) {
+      above = later.hwnd;
+      break;
+    }
+  }
+  SetWindowPos(c.hwnd, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!IsOurClass(d.kind)) {
     nodes_[c.hwnd] = node;
     SetWindowSubclass(c.hwnd, SubclassProc, 1, 0);
@@ -689,6 +698,7 @@ void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
   }
   Control& c = C(win, ctl);
   c.visible = on;
+  if (on) MakeNow(W(win), c);  // it is made visible
   if (c.hwnd && c.def.kind != Kind::Balloon) ShowWindow(c.hwnd, on ? SW_SHOW : SW_HIDE);
 }
 

@@ -6,6 +6,7 @@
 #include <windowsx.h>
 
 #include <new>
+#include <set>
 
 #include "platform/win32/win32_browser.h"
 #include "platform/win32/win32_fatal.h"
@@ -234,9 +235,12 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   }
 
   // Only what the window shows at first: a page's controls come when it is shown, the other
-  // pages' soon after the window has painted (windows cost milliseconds each under Wine).
+  // pages' and the hidden controls' soon after the window has painted (windows cost
+  // milliseconds each under Wine). A hidden control that holds others is made at once.
+  std::set<std::string> holders;
+  for (const Control& c : w.controls) holders.insert(c.def.parent);
   for (Control& c : w.controls)
-    if (c.tab < 0) CreateControl(w, c);
+    if (c.tab < 0 && (c.visible || holders.count(c.def.name))) CreateControl(w, c);
   for (Control& c : w.controls)
     if (c.def.kind == Kind::Timer) StartTimer(w, c);
   if (!w.def.enabled) EnableWindow(w.hwnd, FALSE);
@@ -305,6 +309,13 @@ bool Gui::IdleWork(Window& w) {
   // The pages not shown yet, a few controls at a time, once what the program does right after
   // the window has shown (start-up's first requests) has had its turn.
   if (GetTickCount64() - w.paintedAt < kPagesAfterMs) return true;
+  int made = 0;
+  for (Control& c : w.controls)
+    if (!c.made && c.tab < 0 && made < 12) {
+      CreateControl(w, c);
+      ++made;
+    }
+  if (made > 0) return true;
   for (Control& tab : w.controls)
     if (tab.def.kind == Kind::Tab && tab.made)
       for (size_t page = 0; page < tab.pages.size(); ++page)

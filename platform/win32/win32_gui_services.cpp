@@ -43,7 +43,9 @@ int Gui::ShowBalloon(const std::string& win, const std::string& ctl, const std::
                      bool flag) {
   Window& w = W(win);
   Control& c = C(win, ctl);
-  if (c.def.kind != Kind::Balloon || !c.hwnd) return 0;
+  if (c.def.kind != Kind::Balloon) return 0;
+  MakeNow(W(win), c);
+  if (!c.hwnd) return 0;
   // The tip shows plain text: its only markup, the line break, becomes one.
   std::string text;
   for (size_t i = 0; i < html.size();) {
