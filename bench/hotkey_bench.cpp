@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win32/win32_names.h"
+#include "bench/bench_clock.h"
 
 #include "automation/hotkeys.h"
 #include "automation/input_primitives.h"
@@ -19,17 +20,6 @@
 #include "tests/wine/input/fake_game_client.h"
 
 namespace {
-
-double NowMs() {
-  static LARGE_INTEGER f = [] {
-    LARGE_INTEGER x;
-    QueryPerformanceFrequency(&x);
-    return x;
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) * 1000.0 / double(f.QuadPart);
-}
 
 void Report(const char* what, std::vector<double> v) {
   if (v.empty()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win32/win32_handles.h"
+#include "bench/bench_clock.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ constexpr int kSampleStep = 5;         // every fifth pixel in both directions
 constexpr double kSettleMs = 2500;     // a window looks as it will once this long visible
 constexpr double kSameShare = 0.97;    // share of sampled pixels that must already be final
 constexpr double kGiveUpMs = 60000;
-
-double NowMs() {
-  static LARGE_INTEGER f = [] {
-    LARGE_INTEGER x;
-    QueryPerformanceFrequency(&x);
-    return x;
-  }();
-  LARGE_INTEGER c;
-  QueryPerformanceCounter(&c);
-  return double(c.QuadPart) * 1000.0 / double(f.QuadPart);
-}
 
 std::wstring Folder(const std::wstring& path) { return path.substr(0, path.find_last_of(L"\\/")); }
 

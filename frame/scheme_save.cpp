@@ -39,6 +39,7 @@ void SaveAndUploadScheme(Program& prog) {
   const std::string account = prog.online.accountName;
   const std::string path = SchemeFileForUse(prog);
   if (path.empty()) return;
+  ++prog.account.localEdits;
   if (!WriteScheme(prog, name)) {
     gui.MessageBox(kSchemeWriteFailed, "信息：", plat::kMbOk | plat::kMbIconWarning);
     return;

@@ -7,8 +7,14 @@
 class Program;
 
 struct AccountState {
-  bool loginBusy = false;  // the login window's check is waiting for its reply
+  // Login windows opened so far: a check belongs to the window it started in, and a window
+  // opened after that one closed is a new one.
+  uint32_t loginWindows = 0;
+  uint32_t loginBusyWindow = 0;  // the window whose check waits for its reply; 0: none
   uint32_t downloads = 0;  // scheme downloads started; each writes a temporary file of its own
+  // Saves, clears and repairs of a scheme file: a download that left before one of them
+  // answers with an older copy, which must not replace the file.
+  uint32_t localEdits = 0;
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.

@@ -80,6 +80,7 @@ void ShowLoginWindow(Program& prog) { prog.gui.LoadWindow(kLoginWindow, "", fals
 
 void LoginWindowInit(Program& prog) {
   plat::Gui& gui = prog.gui;
+  ++prog.account.loginWindows;
   gui.SetText(kLoginWindow, kAccountBox, ReadSetting(prog, "name"));
   const std::string pass = ReadSetting(prog, "pass");
   if (pass.empty()) {
@@ -94,22 +95,25 @@ void LoginWindowInit(Program& prog) {
 
 void SubmitLogin(Program& prog) {
   plat::Gui& gui = prog.gui;
-  // One check at a time: the fields and buttons stay disabled until its reply.
-  if (prog.account.loginBusy) return;
+  // One check at a time per window: the fields and buttons stay disabled until its reply.
+  const uint32_t window = prog.account.loginWindows;
+  if (prog.account.loginBusyWindow == window) return;
+  // The window the check started in is still there (not closed, nor closed and opened anew).
+  auto stillOpen = [&] { return gui.IsLoaded(kLoginWindow) && prog.account.loginWindows == window; };
   std::string name = gui.GetText(kLoginWindow, kAccountBox);
   if (name.find('@') == std::string::npos) {
     name += DefaultDomain(prog);
     gui.SetText(kLoginWindow, kAccountBox, name);
   }
   const std::string password = gui.GetText(kLoginWindow, kPassword);
-  prog.account.loginBusy = true;
+  prog.account.loginBusyWindow = window;
   SetLoginControlsEnabled(prog, false);
   PumpingWait(prog, 50);
   ServiceReply reply;
-  if (gui.IsLoaded(kLoginWindow)) reply = PostPassportLogin(prog, name, password);
-  prog.account.loginBusy = false;
+  if (stillOpen()) reply = PostPassportLogin(prog, name, password);
+  if (prog.account.loginBusyWindow == window) prog.account.loginBusyWindow = 0;
   // Closed meanwhile: the user gave the login up.
-  if (!gui.IsLoaded(kLoginWindow)) return;
+  if (!stillOpen()) return;
   SetLoginControlsEnabled(prog, true);
   if (!LoginReplySucceeded(reply)) {
     gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);
@@ -125,7 +129,7 @@ void SubmitLogin(Program& prog) {
   SelectRememberedScheme(prog);
   PumpingWait(prog, 100);
   LoadScheme(prog, SchemeBoxText(prog));
-  if (gui.IsLoaded(kLoginWindow)) gui.CloseWindow(kLoginWindow);
+  if (stillOpen()) gui.CloseWindow(kLoginWindow);
 }
 
 void CancelLogin(Program& prog) { prog.gui.CloseWindow(kLoginWindow); }

@@ -93,11 +93,14 @@ void DownloadSchemes(Program& prog) {
     path = SchemeFileForUse(prog);
     if (path.empty()) return;
     // A saved scheme the server has not taken is sent first; the server's older copy
-    // never replaces it.
+    // never replaces it. A mark whose file is gone keeps nothing from the server.
+    if (HasUnsentSchemes(prog, path) && !prog.sys.FindFile(path)) MarkUnsentSchemes(prog, path, false);
     if (!HasUnsentSchemes(prog, path) || UploadSchemeFile(prog, account, path)) {
+      const uint32_t edits = prog.account.localEdits;
       const ServiceReply reply = RequestSchemeDownload(prog, account);
-      // An empty reply (the server keeps nothing) leaves the local file too.
-      if (reply.Ok()) {
+      // An empty reply (the server keeps nothing) leaves the local file too, and so does a
+      // reply to a request that left before the user saved, cleared or repaired meanwhile.
+      if (reply.Ok() && prog.account.localEdits == edits) {
         const std::string text =
             prog.online.theTextCodec ? prog.online.theTextCodec->UrlDecode(reply.body) : TextCodec().UrlDecode(reply.body);
         if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
@@ -147,6 +150,7 @@ void ClearServerSchemes(Program& prog) {
   }
   const std::string path = SchemeFileForUse(prog);
   if (path.empty()) return;
+  ++prog.account.localEdits;
   PostClearSchemes(prog, prog.online.accountName);
   PumpingWait(prog, 100);
   if (prog.sys.FindFile(path)) prog.sys.WriteWholeFile(path, "");
@@ -159,6 +163,7 @@ void RepairSchemeSave(Program& prog) {
   if (!LoggedIn(prog)) return;
   const std::string path = SchemeFileForUse(prog);
   if (path.empty()) return;
+  ++prog.account.localEdits;
   prog.sys.DeleteFile(path);
   MarkUnsentSchemes(prog, path, false);
 }

@@ -168,7 +168,7 @@ TEST_F(LoginWindowTest, AWindowClosedDuringTheCheckIsNotTouchedAfterIt) {
     EXPECT_FALSE(gui.IsLoaded(kLoginWindow));
     EXPECT_TRUE(gui.boxes.empty());
     EXPECT_EQ(prog.online.accountName, kGuestAccount);
-    EXPECT_FALSE(prog.account.loginBusy);
+    EXPECT_EQ(prog.account.loginBusyWindow, 0u);
   }
   // A new window starts from its template and can log in.
   peer().Reset();
@@ -177,6 +177,46 @@ TEST_F(LoginWindowTest, AWindowClosedDuringTheCheckIsNotTouchedAfterIt) {
   Type(kUser, kSecret);
   gui.Click(kLoginWindow, kSubmit);
   EXPECT_EQ(prog.online.accountName, kUser);
+}
+
+TEST_F(LoginWindowTest, AWindowOpenedAnewDuringAnAbandonedCheckIsItsOwn) {
+  constexpr const char* kOther = "other@zelqa.com";
+  peer().AddUser(kOther, "second");
+  for (bool submitAgain : {true, false}) {
+    SCOPED_TRACE(submitAgain ? "the new window logs in" : "the new window is left open");
+    peer().Reset();
+    peer().Delay("login", 300);
+    prog.online.accountName = kGuestAccount;
+    gui.SetText(kMainWindow, main_window::kLoginLink, "[登陆]");
+    Open();
+    Type(kUser, kSecret);
+    // The user closes the window while the check runs, then opens a new one.
+    DuringRequest([&] { gui.CloseWindow(kLoginWindow); });
+    auto reopened = std::make_shared<bool>(false);
+    world.core.pumpHooks.push_back([this, reopened, submitAgain] {
+      if (*reopened || gui.IsLoaded(kLoginWindow)) return;
+      *reopened = true;
+      Open();
+      Type(kOther, "second");
+      if (submitAgain) gui.Click(kLoginWindow, kSubmit);
+    });
+    gui.Click(kLoginWindow, kSubmit);
+    ASSERT_TRUE(*reopened);
+    EXPECT_TRUE(gui.boxes.empty());
+    if (submitAgain) {
+      EXPECT_EQ(Logins(), 2);
+      EXPECT_EQ(prog.online.accountName, kOther);
+      EXPECT_FALSE(gui.IsLoaded(kLoginWindow));
+    } else {
+      // The abandoned check neither logs in nor touches the new window.
+      EXPECT_EQ(prog.online.accountName, kGuestAccount);
+      ASSERT_TRUE(gui.IsLoaded(kLoginWindow));
+      EXPECT_EQ(gui.GetText(kLoginWindow, kAccountBox), kOther);
+      EXPECT_TRUE(gui.GetEnabled(kLoginWindow, kAccountBox));
+      gui.CloseWindow(kLoginWindow);
+      gui.ProcessMessages();
+    }
+  }
 }
 
 TEST_F(LoginWindowTest, TheWindowStartsFromSetIniAndTheBoxesAreLinked) {

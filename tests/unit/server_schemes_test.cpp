@@ -192,6 +192,15 @@ TEST_F(Schemes, AFailedUploadIsSentAgainBeforeTheNextDownload) {
   EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
 }
 
+TEST_F(Schemes, AMarkWhoseFileIsGoneDoesNotKeepTheServerCopyAway) {
+  ServerKeeps(kUser, kServer);
+  MarkUnsentSchemes(prog, FileOf(kUser), true);
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("A", "B"));
+  EXPECT_EQ(Read(FileOf(kUser)), kServer);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+}
+
 TEST_F(Schemes, TheNameBoxCancelledOrGivenABadName) {
   world.AtMs(world.NowMs() + 1, [this] { gui.Click(kSchemeNameWindow, scheme_name_window::kCancel); });
   gui.Click(kMainWindow, main_window::kSaveButton);
@@ -244,6 +253,49 @@ TEST_F(Schemes, AnAccountNameThatCannotNameAFileIsRefusedBeforeAnyFile) {
   EXPECT_EQ(LastBox(), kAccountNotFileName);
   EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
   EXPECT_TRUE(peer().Requests().empty());
+}
+
+TEST_F(Schemes, WhatTheUserDoesDuringADownloadIsNotUndoneByItsReply) {
+  const struct {
+    const char* what;
+    std::function<void()> act;
+    std::function<void()> check;
+  } cases[] = {
+      {"a save whose upload fails",
+       [this] {
+         peer().Fail("upload", peer::Failure::Refuse);
+         Save("PK");
+       },
+       [this] {
+         EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+         EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+         EXPECT_THAT(Listed(), ElementsAre("A", "B", "PK"));
+       }},
+      {"a save the service takes",
+       [this] { Save("PK"); },
+       [this] {
+         EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+         EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+       }},
+      {"clearing", [this] { TrayItem(3); },
+       [this] {
+         EXPECT_EQ(Read(FileOf(kUser)), "");
+         EXPECT_THAT(Listed(), IsEmpty());
+       }},
+  };
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    peer().Reset();
+    world.sys.DeleteFile(FileOf(kUser) + ".unsent");
+    Write(FileOf(kUser), kServer);
+    // The service answers with the copy it held before the user acted.
+    peer().SetCanned("download", {200, TextCodec().UrlEncode(kServer), {}});
+    DuringRequest(c.act);
+    DropDown();
+    ASSERT_EQ(Requests(peer::kDeployPath) + Requests(peer::kLogoutPath), 2);
+    c.check();
+  }
 }
 
 }  // namespace
