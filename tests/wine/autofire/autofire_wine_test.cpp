@@ -71,6 +71,13 @@ bool EndsWithKeyUp(const FakeGame& g, uint64_t vk, bool ownOnly) {
       last = int(l.Num("down"));
   return last == 0;
 }
+// The fake game's clock (the performance counter, in ms).
+double NowMs() {
+  LARGE_INTEGER c, f;
+  QueryPerformanceCounter(&c);
+  QueryPerformanceFrequency(&f);
+  return double(c.QuadPart) * 1000.0 / double(f.QuadPart);
+}
 size_t CountIn(const std::vector<double>& t, double from, double to) {
   return size_t(std::count_if(t.begin(), t.end(), [&](double x) { return x >= from && x <= to; }));
 }
@@ -163,6 +170,19 @@ class AutofireWine : public ::testing::Test {
     bool done = wine_test::PumpUntil([&] { return WaitForSingleObject(p, 0) == WAIT_OBJECT_0; }, ms);
     CloseHandle(p);
     return done;
+  }
+  // Paints the game's chat-test pixel and waits until the game has done so.
+  static bool SetChatPixel(uint32_t colour) {
+    const size_t from = game_->Lines().size();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%06X", unsigned(colour));
+    game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " " + hex);
+    return wine_test::PumpUntil([from] {
+      const auto lines = game_->Lines();
+      for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].Get("kind") == "cmd") return true;
+      return false;
+    });
   }
   // Switches auto-fire on or off with its button and waits for the caption to say so.
   void Switch(bool on) {
@@ -297,36 +317,44 @@ TEST_F(AutofireWine, TwentyHoldsWithEveryCoreBusyNeverFireAfterTheRelease) {
 }
 
 TEST_F(AutofireWine, TheOpenChatPausesListMode) {
+  // Of its own: the list's key and the interval, whatever ran before.
+  ListX();
+  ASSERT_TRUE(program_->SetText("编辑框_按键频率", "20"));
   program_->Click("选择框_连发3");
   Switch(true);
   BringGameToFront();
-  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0xFFFFFF");
+  ASSERT_TRUE(SetChatPixel(0xFFFFFF));  // the chat input is open
   const size_t before = Downs(*game_, kX, true).size();
-  HANDLE hold = HoldKey(kX, 2500);
-  ASSERT_TRUE(hold);
-  wine_test::PumpFor(700);
+  auto mine = [&] {
+    const auto own = Downs(*game_, kX, true);
+    return std::vector<double>(own.begin() + long(before), own.end());
+  };
+  // The user holds X: it fires; then Enter (the chat opens) while X is still held.
+  SendUserKey(WORD(kX), true);
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return mine().size() >= 3; }, 15000)) << KeyTrail(*game_, kX);
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
-  ASSERT_TRUE(Ended(hold, 15000));
-  wine_test::PumpFor(300);
-  const auto enter = Downs(*game_, kEnter, false);
-  ASSERT_FALSE(enter.empty());
-  const auto userDown = Downs(*game_, kX, false);
-  const auto own = Downs(*game_, kX, true);
-  std::vector<double> mine(own.begin() + long(before), own.end());
-  // Fired while held before the Enter; from the test 100 ms after it, paused while still held.
-  EXPECT_GT(CountIn(mine, userDown.back(), enter.back()), 0u);
-  EXPECT_EQ(CountIn(mine, enter.back() + 400, 1e18), 0u);
+  ASSERT_TRUE(wine_test::PumpUntil([] { return !Downs(*game_, kEnter, false).empty(); }, 5000));
+  const double enter = Downs(*game_, kEnter, false).back();
+  // Held on for two seconds after the Enter: at most the first of them may still fire
+  // (the test waits 100 ms and then reads the game's pixel), none of the rest.
+  wine_test::PumpUntil([&] { return NowMs() > enter + 2200; }, 15000);
+  SendUserKey(WORD(kX), false);
+  ASSERT_TRUE(wine_test::PumpUntil([] { return Ups(*game_, kX, false).size() >= 1 && EndsWithKeyUp(*game_, kX, false); }, 5000));
+  const double released = Ups(*game_, kX, false).back();
+  ASSERT_GT(released, enter + 2000);
+  const auto fired = mine();
+  EXPECT_GT(CountIn(fired, Downs(*game_, kX, false).back(), enter), 0u);
+  EXPECT_EQ(CountIn(fired, enter + 1000, 1e18), 0u) << "Enter at " << enter << KeyTrail(*game_, kX);
 
   // The chat closes and Enter is pressed again: list mode goes on.
-  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0x102030");
-  wine_test::PumpFor(200);
+  ASSERT_TRUE(SetChatPixel(0x102030));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
-  wine_test::PumpFor(400);
   const size_t paused = Downs(*game_, kX, true).size();
-  hold = HoldKey(kX, 800);
-  ASSERT_TRUE(Ended(hold, 15000));
-  wine_test::PumpFor(300);
-  EXPECT_GT(Downs(*game_, kX, true).size(), paused);
+  SendUserKey(WORD(kX), true);
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return Downs(*game_, kX, true).size() > paused; }, 15000))
+      << KeyTrail(*game_, kX);
+  SendUserKey(WORD(kX), false);
+  EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, false); }, 5000));
   Switch(false);
   program_->Click("选择框_连发3");
 }
