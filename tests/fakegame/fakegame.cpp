@@ -9,9 +9,10 @@
 //   kind=ready main=0x.. chat=0x..      the windows are up (chat=0x0 when there is none yet)
 //   kind=chat chat=0x..                 a late chat window appeared
 //   kind=msg win=main|chat m=0x.. w=0x.. l=0x.. via=post|send [posted=<ms>]
-//                                       posted: the message's own time (when it was posted, the
-//                                       system's tick count), for a queued one
-//   kind=key vk=0x.. down=0|1 scan=0x.. extra=0x..   a key message while the main window is in front
+//                                       posted: the message's own time (when it was posted or the
+//                                       key injected, the system's tick count), for a queued one
+//   kind=key vk=0x.. down=0|1 scan=0x.. extra=0x.. [posted=<ms>]   a key message while the main
+//                                       window is in front
 //   kind=cmd line=...                   a command was carried out
 //   kind=state win=main|chat left= top= right= bottom= cx= cy= style=0x.. visible= enabled= iconic=
 //                                       a window's rectangle, client origin (cx, cy) and state
@@ -247,9 +248,9 @@ void Note(const char* win, HWND h, UINT m, WPARAM w, LPARAM l) {
       sent ? "send" : "post", postedAt);
   if (h == mainWnd && (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP) &&
       GetForegroundWindow() == mainWnd)
-    Log("kind=key vk=0x%02llX down=%d scan=0x%02lX extra=0x%llX", (unsigned long long)w,
+    Log("kind=key vk=0x%02llX down=%d scan=0x%02lX extra=0x%llX%s", (unsigned long long)w,
         (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) ? 1 : 0, (unsigned long)((l >> 16) & 0xFF),
-        (unsigned long long)GetMessageExtraInfo());
+        (unsigned long long)GetMessageExtraInfo(), postedAt);
 }
 
 void RunRules(UINT m, WPARAM w, LPARAM l) {

@@ -224,9 +224,20 @@ TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
   const auto own = Downs(*game_, kX, true);
   const double held = userUp[0] - userDown[0];
   const size_t during = CountIn(own, userDown[0], userUp[0]);
-  // One press per 20 ms tick while held; the timers under Wine are coarse, so a wide band.
+  // One press per 20 ms tick while held. Ticks are late on a busy machine, never early
+  // (a late one is not made up for), so by the program's own times of its presses: at most
+  // one per interval over their span, give or take the first and last.
+  std::vector<double> postedDuring;
+  for (const auto& l : game_->Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == kX && l.Num("down") == 1 && l.Num("extra") == kOwnInputTag &&
+        l.Time() >= userDown[0] && l.Time() <= userUp[0])
+      postedDuring.push_back(double(l.Num("posted")));
+  ASSERT_EQ(postedDuring.size(), during);
+  ASSERT_GT(during, 0u);
+  const double span = postedDuring.back() - postedDuring.front();
+  EXPECT_LE(during, size_t(span / 20) + 3) << "over " << span << " ms";
+  // Wide below: the timers under Wine are coarse.
   EXPECT_GE(during, size_t(held / 20 / 3)) << "held " << held << " ms";
-  EXPECT_LE(during, size_t(held / 20) + 2) << "held " << held << " ms";
   // Nothing once the user let go (a press already under way may still land).
   EXPECT_LE(CountIn(own, userUp[0] + 40, 1e18), 0u);
   // The key is not left down: the last of our key events is a key-up. (A tick that runs
