@@ -349,8 +349,9 @@ TEST_F(AutofireWine, TheOpenChatPausesListMode) {
   // Held on for two seconds after the Enter: at most the first of them may still fire
   // (the test waits 100 ms and then reads the game's pixel), none of the rest.
   wine_test::PumpUntil([&] { return NowMs() > enter + 2200; }, 15000);
+  const size_t ups = Ups(*game_, kX, false).size();
   SendUserKey(WORD(kX), false);
-  ASSERT_TRUE(wine_test::PumpUntil([] { return Ups(*game_, kX, false).size() >= 1 && EndsWithKeyUp(*game_, kX, false); }, 5000));
+  ASSERT_TRUE(wine_test::PumpUntil([ups] { return Ups(*game_, kX, false).size() > ups; }, 5000));
   const double released = Ups(*game_, kX, false).back();
   ASSERT_GT(released, enter + 2000);
   const auto fired = mine();
