@@ -271,8 +271,8 @@ TEST_F(FatigueTest, NothingStartsWithoutAValidGame) {
   } cases[] = {
       {"never bound", [&] { prog.game.bound = {}; }},
       {"closed", [&] { world.desktop.DestroyWindowsOf(g.pid); }},
-      {"a recycled handle of another program", [&] { prog.game.bound.pid = 12345; }},
-      {"the other client's handle with this pid", [&] { prog.game.bound.window = otherClient; }},
+      {"a recycled handle of another program", [&] { prog.game.bound.gameProcessId = 12345; }},
+      {"the other client's handle with this pid", [&] { prog.game.bound.gameWindow = otherClient; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
