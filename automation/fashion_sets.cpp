@@ -33,7 +33,7 @@ void RunFashionSet(Program& prog, int row) {
   GameRun run(prog);
   OpenDressUpWindow(run);
   if (row == 0) run.Wait(50);
-  for (int column = kFirstItemCell; column < kFashionCells; ++column) {
+  for (int column = FashionSetRow::kFirstItem; column < FashionSetRow::kCells; ++column) {
     ClickFashionSlot(run, row, column);
     if (row == 4) run.Wait(FashionFrequency(prog));
   }

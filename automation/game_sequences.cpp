@@ -25,7 +25,7 @@ void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, std
   const uint64_t mainWindow = prog.gui.WindowHandle(kMainWindow);
   const int rows = prog.gui.ListCount(kMainWindow, list);
   for (int r = 0; r < rows && r < maxRows; ++r) {
-    const uint32_t vk = KeyNameToCode(RowCell(prog, list, r, 1));
+    const uint32_t vk = KeyNameToCode(RowCell(prog, list, r, SetRowCells::kHotkey));
     ids.push_back(AddGlobalHotkey(prog, mainWindow, 0, vk, [run, r] { run(r); }));
   }
 }

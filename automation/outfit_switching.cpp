@@ -53,7 +53,7 @@ void RunSuit(Program& prog, int row) {
   if (!GameInFront(prog)) return;
   GameRun run(prog);
   OpenInventory(run);
-  for (int column = kFirstItemCell; column < kSuitCells; ++column) ClickSuitItem(run, row, column);
+  for (int column = SuitRow::kFirstItem; column < SuitRow::kCells; ++column) ClickSuitItem(run, row, column);
   CloseInventory(run);
 }
 
