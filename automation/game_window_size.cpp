@@ -143,8 +143,7 @@ void SwitchBossKey(Program& prog) {
     // No key (an empty field or a label no key has): nothing to arm.
     const uint32_t vk = KeyNameToCode(Text(prog, main_window::kBossHotkey));
     if (vk == 0) return;
-    Program* p = &prog;
-    id = AddGlobalHotkey(prog, main, 0, vk, [p] { ToggleGameVisibility(*p); });
+    id = AddGlobalHotkey(prog, main, 0, vk, HotkeyAdapter{&prog, ToggleGameVisibility});
     NoteChatVisibility(prog);
   } else {
     ReleaseHotkey(prog, main, id);
