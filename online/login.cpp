@@ -160,7 +160,7 @@ void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, k
 
 void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
 
-void OpenRegisterPage(Program& prog) { OpenUrlInBrowser(prog, prog.settings.registrationAddress); }
+void OpenRegisterPage(Program& prog) { OpenUrlWithExplorer(prog, prog.settings.registrationAddress); }
 
 void BindLogin(Program& prog) {
   plat::Gui& gui = prog.gui;
