@@ -176,13 +176,13 @@ TEST_F(MakerServices, DefaultServiceLogic) {
   EXPECT_EQ(RequestSchemeDownload(prog(), kOddName).body, "");
 }
 
-// The largest scheme file the pages make: `schemes` schemes, each with every scalar key,
+// A scheme file as large as users keep them: `schemes` schemes, each with every scalar key,
 // ten suits and five fashion sets (every row that gets a hotkey) with every cell filled and
 // a long note, and a key list of every key that has a name.
 std::string FullSchemeFile(int schemes) {
   std::string longNote;
   for (int i = 0; i < 20; ++i) longNote += "\xB1\xB8\xD7\xA2";  // 备注
-  const std::vector<std::string> slots = SlotNames(8);
+  const std::vector<std::string> suitSlots = SlotNames(kSuitColumns), fashionSlots = SlotNames(kFashionColumns);
   std::string text;
   auto line = [&](const std::string& l) { text += l + "\r\n"; };
   for (int s = 1; s <= schemes; ++s) {
@@ -197,7 +197,7 @@ std::string FullSchemeFile(int schemes) {
     line("[" + name + "-hzset]");
     for (int r = 1; r <= 10; ++r) {
       std::string row = "\xCC\xD7\xD7\xB0" + std::to_string(r) + "|" + KeyCodeToName(0x70 + r % 12) + "|" + longNote;
-      for (int i = 0; i < 12; ++i) row += "|" + slots[size_t(r * 12 + i) % slots.size()];
+      for (int i = 0; i < 12; ++i) row += "|" + suitSlots[size_t(r * 12 + i) % suitSlots.size()];
       line(std::to_string(r) + "=" + row);
     }
     line("[" + name + "-lfset]");
@@ -209,7 +209,7 @@ std::string FullSchemeFile(int schemes) {
     line("[" + name + "-szset]");
     for (int r = 1; r <= 5; ++r) {
       std::string cells = "\xCA\xB1\xD7\xB0" + std::to_string(r) + "|" + KeyCodeToName(0x70 + r) + "|" + longNote;
-      for (int i = 0; i < 9; ++i) cells += "|" + (i % 3 ? slots[size_t(r * 9 + i) % slots.size()] : "\xCE\xDE");
+      for (int i = 0; i < 9; ++i) cells += "|" + (i % 3 ? fashionSlots[size_t(r * 9 + i) % fashionSlots.size()] : "\xCE\xDE");
       line(std::to_string(r) + "=" + cells);
     }
   }
@@ -224,14 +224,18 @@ TEST_F(MakerServices, TheLargestSchemeFilesGoUpAndComeBackWhole) {
   for (int schemes : {1, 4, 12, 40}) {
     SCOPED_TRACE(std::to_string(schemes) + " schemes");
     const std::string file = FullSchemeFile(schemes);
+    const std::string sent = codec.UrlEncode(file);
     ServiceReply up = PostSchemeUpload(prog(), account, file);
     EXPECT_EQ(up.status, 200) << up.body;
+    // The peer's log keeps the request as it came.
+    EXPECT_TRUE(LastTarget() == "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=" + account + "&value=" +
+                                    sent + "&chk=" + Chk(account + sent));
     ServiceReply down = RequestSchemeDownload(prog(), account);
     EXPECT_EQ(down.status, 200);
     const std::string back = codec.UrlDecode(down.body);
     // Compared as a whole, told by size: the texts are too long to print.
-    EXPECT_TRUE(back == file) << "sent " << file.size() << " bytes (" << codec.UrlEncode(file).size()
-                              << " encoded), got back " << back.size();
+    EXPECT_TRUE(back == file) << "sent " << file.size() << " bytes (" << sent.size() << " encoded), got back "
+                              << back.size();
   }
 }
 
