@@ -7,8 +7,11 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
+#include "frame/impl_settings.h"
 #include "frame/program.h"
+#include "frame/settings_file.h"
 #include "online/account.h"
+#include "online/version_check.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
 #include "ui/list_rows.h"
@@ -93,7 +96,10 @@ bool AccountNameIsFileName(const std::string& account) {
   std::string base = account.substr(0, account.find('.'));
   while (!base.empty() && IsBlank(base.back())) base.pop_back();
   if (IsDeviceName(base)) return false;
-  return !gbk::EqualsNoCase(account, "set");
+  // "<name>.ini" must not be one of the program's own files beside it.
+  for (const char* own : {kSettingsFileName, kImplSettingsFileName, kVersionFileName})
+    if (gbk::EqualsNoCase(account + ".ini", own)) return false;
+  return true;
 }
 
 std::string SchemeFilePathOf(Program& prog, const std::string& account) {
