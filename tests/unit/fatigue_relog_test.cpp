@@ -117,7 +117,9 @@ TEST_F(FatigueTest, CountsAndWaitsThatAreNoNumberOrNegativeActLikeZero) {
     world.RunForMs(10);
     t0 = world.core.nowUs;
     Click(kFatigueButton);
-    if (!c.expected.empty()) EXPECT_EQ(Timeline(), c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(Timeline(), c.expected);
+    }
     EXPECT_EQ(Elapsed(), c.end);
   }
 }
