@@ -6,6 +6,7 @@
 #include "automation/list_view_rows.h"
 #include "base/number_text.h"
 #include "frame/program.h"
+#include "ui/list_rows.h"
 #include "ui/templates.h"
 
 using plat::EventKind;
@@ -58,7 +59,7 @@ void StartListAutofire(Program& prog) {
   for (int i = 0; i < rows; ++i) {
     if (!gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i)) continue;
     auto key = std::make_unique<AutofireKey>();
-    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 1)));
+    key->vk = TruncateToInt(NumberOfText(RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), KeyListRow::kKeyCode)));
     prog.autofire.autofireKeys.push_back(std::move(key));
   }
   prog.autofire.autofireKeyCount = static_cast<int>(prog.autofire.autofireKeys.size());
@@ -121,7 +122,7 @@ void AddKeyRow(Program& prog) {
   }
   const int rows = gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
-    if (RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), 0) == t) {
+    if (RowCell(gui.ListItem(kMainWindow, autofire_page::kKeyList, i), KeyListRow::kKeyName) == t) {
       gui.MessageBox("重复设置", "信息", plat::kMbOk);
       return;
     }

@@ -27,7 +27,7 @@ void RequestChatOpenTest(Program& prog) {
 void ChatOpenTest(Program& prog) {
   prog.autofire.chatTestQueued = false;
   PumpingWait(prog, 100);
-  const int32_t colour = ReadPixel(prog, prog.game.bound.window, true, game::kChatTestX, game::kChatTestY);
+  const int32_t colour = ReadPixel(prog, prog.game.bound.gameWindow, true, game::kChatTestX, game::kChatTestY);
   prog.autofire.autofirePaused = IsChatOpenColour(static_cast<uint32_t>(colour));
 }
 

@@ -20,7 +20,8 @@ int FashionFrequency(Program& prog) { return FieldMillis(prog, fashion_page::kFr
 
 const RowSwitching kFashionSwitching = {
     fashion_page::kButton, fashion_page::kFashionList, fashion_page::kAddButton, main_window::kFashionMenuItem, kFashionHotkeyRows,
-    [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; }, RunFashionSet};
+    [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; },
+    [](Program& p, int row) -> std::function<void()> { return FashionHotkeyAdapter{&p, row}; }};
 
 }  // namespace
 
@@ -33,7 +34,7 @@ void RunFashionSet(Program& prog, int row) {
   GameRun run(prog);
   OpenDressUpWindow(run);
   if (row == 0) run.Wait(50);
-  for (int column = kFirstItemCell; column < kFashionCells; ++column) {
+  for (int column = FashionSetRow::kFirstItem; column < FashionSetRow::kCells; ++column) {
     ClickFashionSlot(run, row, column);
     if (row == 4) run.Wait(FashionFrequency(prog));
   }

@@ -8,6 +8,12 @@ void ToggleFashionSwitching(Program& prog);
 // The action of fashion-set row r (0..4; the row hotkeys' callback).
 // Sends nothing unless the game is bound and in front; ends when that game goes.
 void RunFashionSet(Program& prog, int row);
+// The callback of fashion-set row r's hotkey.
+struct FashionHotkeyAdapter {
+  Program* prog;
+  int row;
+  void operator()() const { RunFashionSet(*prog, row); }
+};
 void OpenDressUpWindow(GameRun& run);
 void CloseDressUpWindow(GameRun& run);
 void ClickFashionSlot(GameRun& run, int row, int column);

@@ -51,9 +51,9 @@ void SetPhaseControls(Program& prog, Phase phase, bool running) {
 
 void DisableGame(GameRun& run) {
   if (!run.Live()) return;
-  DisableWindow(run.prog(), run.game().window);
-  run.prog().fatigue.disabledWindow = run.game().window;
-  run.prog().fatigue.disabledPid = run.game().pid;
+  DisableWindow(run.prog(), run.game().gameWindow);
+  run.prog().fatigue.disabledWindow = run.game().gameWindow;
+  run.prog().fatigue.disabledPid = run.game().gameProcessId;
 }
 
 // Only the window the phase disabled, and only while it still is that game's.
@@ -143,8 +143,8 @@ bool RunSteps(GameRun& run, Phase phase, const Step (&steps)[N], uint64_t front 
       case Op::WaitField: PhaseWait(run, TruncateToInt(FieldNumber(prog, s.a))); break;
       case Op::Front:
         if (run.Live()) {
-          ShowWindowCmd(prog, run.game().window, plat::kSwShowNoActivate);
-          ForceForeground(prog, run.game().window);
+          ShowWindowCmd(prog, run.game().gameWindow, plat::kSwShowNoActivate);
+          ForceForeground(prog, run.game().gameWindow);
         }
         break;
       case Op::KeyDown:

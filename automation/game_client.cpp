@@ -6,24 +6,24 @@
 
 bool GameValid(Program& prog, const BoundGame& game) {
   plat::Desktop& d = *prog.platform.desktop;
-  return game.window != 0 && d.Exists(game.window) && d.WindowProcessId(game.window) == game.pid &&
-         d.ClassName(game.window) == game::kMainWindowClass;
+  return game.gameWindow != 0 && d.Exists(game.gameWindow) && d.WindowProcessId(game.gameWindow) == game.gameProcessId &&
+         d.ClassName(game.gameWindow) == game::kMainWindowClass;
 }
 
 bool BoundGameValid(Program& prog) { return GameValid(prog, prog.game.bound); }
 
 bool StillTheBoundGame(Program& prog, const BoundGame& game) {
   const BoundGame& now = prog.game.bound;
-  return game.window == now.window && game.pid == now.pid && GameValid(prog, game);
+  return game.gameWindow == now.gameWindow && game.gameProcessId == now.gameProcessId && GameValid(prog, game);
 }
 
 bool GameInFront(Program& prog) {
-  return BoundGameValid(prog) && prog.platform.desktop->Foreground() == prog.game.bound.window;
+  return BoundGameValid(prog) && prog.platform.desktop->Foreground() == prog.game.bound.gameWindow;
 }
 
 bool ToGameWindow(Program& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send) {
   if (!StillTheBoundGame(prog, game)) return false;
-  send(game.window);
+  send(game.gameWindow);
   return true;
 }
 
@@ -78,7 +78,7 @@ bool GameRun::Live() {
   return false;
 }
 
-bool GameRun::InFront() { return Live() && prog_.platform.desktop->Foreground() == game_.window; }
+bool GameRun::InFront() { return Live() && prog_.platform.desktop->Foreground() == game_.gameWindow; }
 
 void GameRun::Click(int32_t button, int x, int y, int holdMs) {
   if (!PostMouseToGame(prog_, game_, x, y, button, kMouseDown)) {

@@ -69,8 +69,8 @@ inline constexpr plat::Point kDressUpCloseClick{369, 68};
 // The game bound by the watch or by the user's pick; never cleared. All 0 before the
 // first binding; chatWindow is -1 when the bound game had no chat window.
 struct BoundGame {
-  uint32_t pid = 0;
-  uint64_t window = 0;
+  uint32_t gameProcessId = 0;
+  uint64_t gameWindow = 0;
   int64_t chatWindow = 0;
 };
 

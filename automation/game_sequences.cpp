@@ -20,13 +20,13 @@ bool ItemWindowShown(GameRun& run, const plat::Picture& marker) {
   return IsMarkerShown(prog.outfit.gameSnapshot, marker);
 }
 
-void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, std::function<void(int)> run,
+void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, RowHotkeyAdapter adapter,
                         std::vector<int32_t>& ids) {
   const uint64_t mainWindow = prog.gui.WindowHandle(kMainWindow);
   const int rows = prog.gui.ListCount(kMainWindow, list);
   for (int r = 0; r < rows && r < maxRows; ++r) {
-    const uint32_t vk = KeyNameToCode(RowCell(prog, list, r, 1));
-    ids.push_back(AddGlobalHotkey(prog, mainWindow, 0, vk, [run, r] { run(r); }));
+    const uint32_t vk = KeyNameToCode(RowCell(prog, list, r, SetRowCells::kHotkey));
+    ids.push_back(AddGlobalHotkey(prog, mainWindow, 0, vk, adapter(prog, r)));
   }
 }
 
@@ -39,9 +39,7 @@ void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids) {
 namespace {
 
 void RegisterRows(Program& prog, const RowSwitching& s) {
-  Program* p = &prog;
-  auto run = s.run;
-  RegisterRowHotkeys(prog, s.list, s.maxRows, [p, run](int row) { run(*p, row); }, s.ids(prog));
+  RegisterRowHotkeys(prog, s.list, s.maxRows, s.adapter, s.ids(prog));
 }
 }  // namespace
 

@@ -24,9 +24,12 @@ bool PressWindowKeyOfField(GameRun& run, KeyRoutine how, const std::string& fiel
 // the marker in it.
 bool ItemWindowShown(GameRun& run, const plat::Picture& marker);
 
-// One hotkey for each of the first maxRows rows of a list, by the key name in cell 1;
-// run(row) is the callback. The ids are appended to ids.
-void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, std::function<void(int)> run,
+// The hotkey callback of one row of a list.
+using RowHotkeyAdapter = std::function<void()> (*)(Program&, int row);
+
+// One hotkey for each of the first maxRows rows of a list, by the key name in its hotkey
+// cell; adapter(prog, row) is the callback. The ids are appended to ids.
+void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, RowHotkeyAdapter adapter,
                         std::vector<int32_t>& ids);
 // Releases every id and forgets them.
 void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids);
@@ -40,7 +43,7 @@ struct RowSwitching {
   int menuBox;             // the left-menu switch box
   int maxRows;
   std::vector<int32_t>& (*ids)(Program&);
-  void (*run)(Program&, int row);
+  RowHotkeyAdapter adapter;
 };
 void ToggleRowSwitching(Program& prog, const RowSwitching& s);
 // The list changed: while switching is on, the hotkeys follow the rows.

@@ -75,6 +75,6 @@ plat::Picture TakeGameSnapshot(Program& prog, const BoundGame& game) {
   plat::Desktop& desktop = *prog.platform.desktop;
   plat::Rect r;
   // A game that has closed since it was bound gives no picture.
-  if (!GameValid(prog, game) || !desktop.WindowRect(game.window, r)) return {};
+  if (!GameValid(prog, game) || !desktop.WindowRect(game.gameWindow, r)) return {};
   return desktop.CaptureScreen(r, kSnapshotWidth, kSnapshotHeight);
 }

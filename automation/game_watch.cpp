@@ -19,8 +19,8 @@ void BindRow(Program& prog, int s) {
   plat::Gui& gui = prog.gui;
   if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   const std::string pidText = gui.ListItem(kMainWindow, main_window::kGameList, s);
-  prog.game.bound.pid = uint32_t(LeadingDigits(pidText, UINT32_MAX));  // the row holds the pid as the scan wrote it
-  prog.game.bound.window = prog.game.gameListWindows[s];
+  prog.game.bound.gameProcessId = uint32_t(LeadingDigits(pidText, UINT32_MAX));  // the row holds the pid as the scan wrote it
+  prog.game.bound.gameWindow = prog.game.gameListWindows[s];
   prog.game.bound.chatWindow = -1;
   for (size_t i = 0; i < prog.game.chatListWindows.size(); ++i)
     if (gui.ListItem(kMainWindow, main_window::kChatList, int(i)) == pidText) {
@@ -28,7 +28,7 @@ void BindRow(Program& prog, int s) {
       break;
     }
   gui.SetText(kMainWindow, main_window::kStatusLine,
-              "游戏窗口:" + std::to_string(prog.game.bound.pid) + "已开启，可以开始使用工具。");
+              "游戏窗口:" + std::to_string(prog.game.bound.gameProcessId) + "已开启，可以开始使用工具。");
 }
 
 // The five feature hotkeys from their fields; empty fields are left alone.

@@ -25,7 +25,7 @@ uint64_t ChatWindow(Program& prog) {
   if (g.chatWindow <= 0) return 0;
   const uint64_t chat = uint64_t(g.chatWindow);
   plat::Desktop& d = *prog.platform.desktop;
-  if (!d.Exists(chat) || d.WindowProcessId(chat) != g.pid || d.ClassName(chat) != game::kChatWindowClass) return 0;
+  if (!d.Exists(chat) || d.WindowProcessId(chat) != g.gameProcessId || d.ClassName(chat) != game::kChatWindowClass) return 0;
   return chat;
 }
 
@@ -85,7 +85,7 @@ void ResizeGameWindow(Program& prog) {
   if (Text(prog, kWidthField).empty() || Text(prog, kHeightField).empty()) return;
   // A handle the game no longer owns may name another program's window by now.
   if (!BoundGameValid(prog)) return;
-  const uint64_t game = prog.game.bound.window;
+  const uint64_t game = prog.game.bound.gameWindow;
   ShowWindowCmd(prog, game, plat::kSwShowNoActivate);
   prog.gui.ProcessMessages();
   const plat::Point client = ClientOrigin(prog, game);
@@ -113,7 +113,7 @@ void SetGameWindowStyle(Program& prog, uint64_t window, bool withTitle) {
 void ApplyTitleOption(Program& prog) {
   if (Text(prog, kWidthField).empty() || Text(prog, kHeightField).empty()) return;
   if (BoundGameValid(prog))
-    SetGameWindowStyle(prog, prog.game.bound.window, prog.gui.GetChecked(kMainWindow, kTitleBox));
+    SetGameWindowStyle(prog, prog.game.bound.gameWindow, prog.gui.GetChecked(kMainWindow, kTitleBox));
   ResizeGameWindow(prog);
 }
 
@@ -143,8 +143,7 @@ void SwitchBossKey(Program& prog) {
     // No key (an empty field or a label no key has): nothing to arm.
     const uint32_t vk = KeyNameToCode(Text(prog, main_window::kBossHotkey));
     if (vk == 0) return;
-    Program* p = &prog;
-    id = AddGlobalHotkey(prog, main, 0, vk, [p] { ToggleGameVisibility(*p); });
+    id = AddGlobalHotkey(prog, main, 0, vk, HotkeyAdapter{&prog, ToggleGameVisibility});
     NoteChatVisibility(prog);
   } else {
     ReleaseHotkey(prog, main, id);
@@ -155,7 +154,7 @@ void SwitchBossKey(Program& prog) {
 
 void NoteChatVisibility(Program& prog) {
   plat::Desktop& d = *prog.platform.desktop;
-  const uint32_t pid = prog.game.bound.pid;
+  const uint32_t pid = prog.game.bound.gameProcessId;
   if (pid == 0) return;
   for (uint64_t w : TopWindowsOfProcess(prog, pid)) {
     if (WindowClassName(prog, w) != game::kChatWindowClass) continue;
@@ -167,7 +166,7 @@ void NoteChatVisibility(Program& prog) {
 }
 
 void ToggleGameVisibility(Program& prog) {
-  const uint32_t pid = prog.game.bound.pid;
+  const uint32_t pid = prog.game.bound.gameProcessId;
   if (pid == 0) return;
   for (uint64_t w : TopWindowsOfProcess(prog, pid)) {
     const std::string cls = WindowClassName(prog, w);

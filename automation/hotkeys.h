@@ -16,6 +16,13 @@ struct HotkeyEntry {
   std::function<void()> callback;
 };
 
+// The callback of a feature hotkey or of the boss key: runs its toggle.
+struct HotkeyAdapter {
+  Program* prog;
+  void (*toggle)(Program&);
+  void operator()() const { toggle(*prog); }
+};
+
 // Every hotkey id a caller keeps. ReleaseAllHotkeys starts the ids again at 1, so it
 // forgets all of these at once: a kept id never names a newer, unrelated hotkey.
 struct KeptHotkeyIds {

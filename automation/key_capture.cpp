@@ -31,9 +31,7 @@ void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool sho
   ReleaseHotkey(prog, MainHandle(prog), kept);
   kept = 0;
   if (key == 0 || !shown) return;
-  Program* p = &prog;
-  auto toggle = field.toggle;
-  kept = AddGlobalHotkey(prog, MainHandle(prog), 0, key, [p, toggle] { toggle(*p); });
+  kept = AddGlobalHotkey(prog, MainHandle(prog), 0, key, HotkeyAdapter{&prog, field.toggle});
 }
 
 }  // namespace

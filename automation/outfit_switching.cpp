@@ -28,7 +28,7 @@ plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
 
 const RowSwitching kSuitSwitching = {outfit_page::kButton, outfit_page::kSuitList, outfit_page::kDoneButton, main_window::kOutfitMenuItem, kSuitHotkeyRows,
                                      [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.suitRowHotkeyIds; },
-                                     RunSuit};
+                                     [](Program& p, int row) -> std::function<void()> { return SuitHotkeyAdapter{&p, row}; }};
 
 // The equipment slots to take off, in the order they are clicked.
 struct UnequipSlot {
@@ -53,7 +53,7 @@ void RunSuit(Program& prog, int row) {
   if (!GameInFront(prog)) return;
   GameRun run(prog);
   OpenInventory(run);
-  for (int column = kFirstItemCell; column < kSuitCells; ++column) ClickSuitItem(run, row, column);
+  for (int column = SuitRow::kFirstItem; column < SuitRow::kCells; ++column) ClickSuitItem(run, row, column);
   CloseInventory(run);
 }
 

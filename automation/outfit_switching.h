@@ -22,6 +22,12 @@ void ToggleOutfitSwitching(Program& prog);
 // The action of suit row r (the row hotkeys' callback).
 // Sends nothing unless the game is bound and in front; ends when that game goes.
 void RunSuit(Program& prog, int row);
+// The callback of suit row r's hotkey.
+struct SuitHotkeyAdapter {
+  Program* prog;
+  int row;
+  void operator()() const { RunSuit(*prog, row); }
+};
 void OpenInventory(GameRun& run);
 void CloseInventory(GameRun& run);
 void ClickSuitItem(GameRun& run, int row, int column);

@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "ui/list_rows.h"
 #include "ui/outfit_pages.h"
 
 class Program;
-
-inline constexpr int kSuitCells = 15;     // name, hotkey, note, items 1-12
-inline constexpr int kFashionCells = 12;  // name, hotkey, note, slots 1-9
-inline constexpr int kFirstItemCell = 3;
 
 // The cells of a row, padded with empty cells to `cells`; all empty for a row that is not there.
 std::vector<std::string> RowCells(Program& prog, const std::string& list, int row, int cells);

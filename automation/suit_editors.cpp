@@ -56,7 +56,7 @@ void AddRow(Program& prog, const Editor& e) {
 
   if (hotkey.empty()) {
     prog.gui.MessageBox("请先设定快捷热键", kWarning, plat::kMbOk);
-  } else if (cells[kFirstItemCell].empty()) {
+  } else if (cells[SetRowCells::kFirstItem].empty()) {
     prog.gui.MessageBox("请先选定背包换装格子号", kWarning, plat::kMbOk);
   } else if (bar) {
     prog.gui.MessageBox(kNoBarMessage, kWarning, plat::kMbOk);
@@ -75,18 +75,21 @@ void CancelEditor(Program& prog, const Editor& e) {
 
 void CopyRowToEditor(Program& prog, const Editor& e, const std::string& help) {
   const int r = prog.gui.GetListSel(kMainWindow, e.list);
-  const std::vector<std::string> cells = RowCells(prog, e.list, r, kFirstItemCell + e.items);
-  if (cells[0].empty()) {
+  const std::vector<std::string> cells = RowCells(prog, e.list, r, SetRowCells::kFirstItem + e.items);
+  const std::string& name = cells[SetRowCells::kName];
+  const std::string& hotkey = cells[SetRowCells::kHotkey];
+  const std::string& note = cells[SetRowCells::kNote];
+  if (name.empty()) {
     SetText(prog, e.helpLabel, help);
     return;
   }
-  std::string summary = cells[0] + "--" + cells[1] + "--" + cells[2] + "\r\n";
-  for (int n = 0; n < e.items; ++n) summary += (n ? "｜" : "") + cells[size_t(kFirstItemCell + n)];
+  std::string summary = name + "--" + hotkey + "--" + note + "\r\n";
+  for (int n = 0; n < e.items; ++n) summary += (n ? "｜" : "") + cells[size_t(SetRowCells::kFirstItem + n)];
   SetText(prog, e.helpLabel, summary);
-  SetText(prog, e.name, "(复制)" + cells[0]);
-  for (int n = 1; n <= e.items; ++n) SetText(prog, SlotBox(e, n), cells[size_t(kFirstItemCell + n - 1)]);
-  SetText(prog, e.hotkey, cells[1]);
-  SetText(prog, e.note, cells[2]);
+  SetText(prog, e.name, "(复制)" + name);
+  for (int n = 1; n <= e.items; ++n) SetText(prog, SlotBox(e, n), cells[size_t(SetRowCells::kFirstItem + n - 1)]);
+  SetText(prog, e.hotkey, hotkey);
+  SetText(prog, e.note, note);
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }

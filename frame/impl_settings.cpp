@@ -8,7 +8,7 @@
 
 void ImplSettings::Load(plat::System& sys) {
   std::string file = sys.GetEnv("ZELQA_SETTINGS");
-  if (file.empty()) file = sys.ProgramFolder() + "\\zelqa-settings.ini";
+  if (file.empty()) file = sys.ProgramFolder() + "\\" + kImplSettingsFileName;
   if (!sys.FindFile(file)) return;
   auto take = [&](const char* key, std::string& into) {
     std::string v = sys.ProfileGet(file, "settings", key, "");

@@ -8,6 +8,8 @@ namespace plat {
 class System;
 }
 
+inline constexpr const char* kImplSettingsFileName = "zelqa-settings.ini";
+
 struct ImplSettings {
   // Hosts may carry ":port"; "https://" in front asks for a secure connection.
   std::string productHost = "www.zelqa.com";

@@ -16,10 +16,12 @@ bool IsOpenableUrl(const std::string& url) {
   return true;
 }
 
-void OpenUrlInBrowser(Program& prog, const std::string& url) {
-  if (!IsOpenableUrl(url) || !prog.platform.shell) return;
-  prog.platform.shell->OpenUrl(url);
+bool OpenUrlWithExplorer(Program& prog, const std::string& address) {
+  if (!IsOpenableUrl(address) || !prog.platform.shell) return false;
+  return prog.platform.shell->OpenUrl(address);
 }
+
+void OpenUrlInBrowser(Program& prog, const std::string& url) { OpenUrlWithExplorer(prog, url); }
 
 std::string LinkedPageUrl(Program& prog, LinkedPage page) {
   const ImplSettings& s = prog.settings;

@@ -11,7 +11,10 @@ enum class LinkedPage { FeedbackTray, FeedbackLabel, Registration, GameSection, 
 // control byte anywhere (nothing that could make it more than one address).
 bool IsOpenableUrl(const std::string& url);
 // Hands the address to its protocol's default handler with the shell's open verb;
-// anything IsOpenableUrl refuses is not opened. No result.
+// anything IsOpenableUrl refuses is not opened. True unless it was refused or the shell
+// could not open it.
+bool OpenUrlWithExplorer(Program& prog, const std::string& address);
+// The same without a result.
 void OpenUrlInBrowser(Program& prog, const std::string& url);
 std::string LinkedPageUrl(Program& prog, LinkedPage page);
 void OpenLinkedPage(Program& prog, LinkedPage page);

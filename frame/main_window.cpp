@@ -61,7 +61,9 @@ void FeatureSwitch(Program& prog, int box) {
   // The caption written first makes the toggle do what the box asks, whatever the feature's state.
   switch (box) {
     case main_window::kBasicMenuItem:
-      if (on) gui.SetPage(kMainWindow, main_window::kPageTabs, main_window::kBasicMenuItem - 1);
+    case main_window::kEnhanceMenuItem:
+      // Through the menu, so the highlighted item is the page shown.
+      if (on) SelectMenuPage(prog, box);
       break;
     case main_window::kAutofireMenuItem:
       gui.SetText(kMainWindow, autofire_page::kButton, on ? autofire_page::kStartCaption : autofire_page::kStopCaption);
@@ -78,9 +80,6 @@ void FeatureSwitch(Program& prog, int box) {
     case main_window::kFashionMenuItem:
       gui.SetText(kMainWindow, fashion_page::kButton, on ? kSwitchStartCaption : kSwitchStopCaption);
       ToggleFashionSwitching(prog);
-      break;
-    case main_window::kEnhanceMenuItem:
-      if (on) gui.SetPage(kMainWindow, main_window::kPageTabs, main_window::kEnhanceMenuItem - 1);
       break;
     default:
       break;

@@ -7,10 +7,14 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
+#include "frame/impl_settings.h"
 #include "frame/program.h"
+#include "frame/settings_file.h"
 #include "online/account.h"
+#include "online/version_check.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
+#include "ui/list_rows.h"
 #include "ui/scheme_fields.h"
 #include "ui/templates.h"
 
@@ -92,7 +96,10 @@ bool AccountNameIsFileName(const std::string& account) {
   std::string base = account.substr(0, account.find('.'));
   while (!base.empty() && IsBlank(base.back())) base.pop_back();
   if (IsDeviceName(base)) return false;
-  return !gbk::EqualsNoCase(account, "set");
+  // "<name>.ini" must not be one of the program's own files beside it.
+  for (const char* own : {kSettingsFileName, kImplSettingsFileName, kVersionFileName})
+    if (gbk::EqualsNoCase(account + ".ini", own)) return false;
+  return true;
 }
 
 std::string SchemeFilePathOf(Program& prog, const std::string& account) {
@@ -225,9 +232,11 @@ void LoadScheme(Program& prog, const std::string& name) {
         continue;
       }
       // A key code the auto-fire keys can press, else the one its key name gives.
-      const std::string code = ValidKeyCode(cells[1]) ? cells[1] : std::to_string(KeyNameToCode(cells[0]));
-      const int row = gui.ListAdd(kMainWindow, l.control, JoinRowCells({cells[0], code}));
-      gui.SetListChecked(kMainWindow, l.control, row, cells[2] == "1");
+      const std::string& keyName = cells[KeyListRow::kKeyName];
+      const std::string& keyCode = cells[KeyListRow::kKeyCode];
+      const std::string code = ValidKeyCode(keyCode) ? keyCode : std::to_string(KeyNameToCode(keyName));
+      const int row = gui.ListAdd(kMainWindow, l.control, JoinRowCells({keyName, code}));
+      gui.SetListChecked(kMainWindow, l.control, row, cells[KeyListRow::kStoredTick] == "1");
     }
   }
   // Switching that is on follows the new rows with its hotkeys.
@@ -277,7 +286,8 @@ bool WriteScheme(Program& prog, const std::string& name) {
       if (l.rows == SchemeRows::Cells) {
         for (int k = 0; k < l.cells; ++k) cells.push_back(RowCell(item, size_t(k)));
       } else {
-        cells = {RowCell(item, 0), RowCell(item, 1), gui.GetListChecked(kMainWindow, l.control, i) ? "1" : "0"};
+        cells = {RowCell(item, KeyListRow::kKeyName), RowCell(item, KeyListRow::kKeyCode),
+                 gui.GetListChecked(kMainWindow, l.control, i) ? "1" : "0"};
       }
       std::string value;
       for (size_t k = 0; k < cells.size(); ++k) value += (k ? "|" : "") + cells[k];

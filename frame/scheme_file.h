@@ -13,7 +13,8 @@ inline constexpr const char* kSchemeNameInvalid =
     "方案名字不能含有“=”、“[”、“]”或控制字符，也不能以“-hzset”、“-lfset”或“-szset”结尾。";
 
 // Whether an account name can name a file in the program folder: nothing that leaves the
-// folder or names a device, not the settings file's name, no blank or dot at either end.
+// folder or names a device, not the name of one of the program's own INI files beside it
+// (settings, implementation settings, version), no blank or dot at either end.
 bool AccountNameIsFileName(const std::string& account);
 // "<program folder>\<account>.ini"; "" when the name cannot be a file name.
 std::string SchemeFilePathOf(Program& prog, const std::string& account);

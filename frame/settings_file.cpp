@@ -2,7 +2,7 @@
 
 #include "frame/program.h"
 
-std::string SettingsFilePath(Program& prog) { return prog.sys.ProgramFolder() + "\\set.ini"; }
+std::string SettingsFilePath(Program& prog) { return prog.sys.ProgramFolder() + "\\" + kSettingsFileName; }
 
 std::string ReadSetting(Program& prog, const std::string& key) {
   return prog.sys.ProfileGet(SettingsFilePath(prog), "useset", key, "");

@@ -4,6 +4,8 @@
 
 class Program;
 
+inline constexpr const char* kSettingsFileName = "set.ini";
+
 std::string SettingsFilePath(Program& prog);
 // The key's value, or "" when the file, section or key is missing.
 std::string ReadSetting(Program& prog, const std::string& key);

@@ -31,7 +31,8 @@ bool IsWordByte(unsigned char c) {
 // After "success" at `end`: is it set false ("=false", ": false", "\":0", ...)?
 bool SetFalse(const std::string& body, size_t end) {
   auto skip = [&](size_t i) {
-    while (i < body.size() && (body[i] == ' ' || body[i] == '\t' || body[i] == '"' || body[i] == '\'')) ++i;
+    static const std::string kBlankOrQuote = " \t\r\n\"'";
+    while (i < body.size() && kBlankOrQuote.find(body[i]) != std::string::npos) ++i;
     return i;
   };
   size_t i = skip(end);
@@ -58,16 +59,17 @@ bool LoginReplySucceeded(const ServiceReply& reply) {
   if (!reply.Ok()) return false;
   const std::string& body = reply.body;
   static const std::string kWord = "success";
-  bool found = false, afterWordByte = false;
+  bool standing = false, setFalse = false, afterWordByte = false;
   // Character by character: the second byte of a GBK character is no letter.
   gbk::ForEachChar(body, [&](size_t at, size_t n) {
-    if (!found && n == 1 && !afterWordByte && body.compare(at, kWord.size(), kWord) == 0) {
+    if (n == 1 && !afterWordByte && body.compare(at, kWord.size(), kWord) == 0) {
       const size_t end = at + kWord.size();
-      if ((end >= body.size() || !IsWordByte(body[end])) && !SetFalse(body, end)) found = true;
+      if (end >= body.size() || !IsWordByte(body[end])) (SetFalse(body, end) ? setFalse : standing) = true;
     }
     afterWordByte = n == 1 && IsWordByte(body[at]);
   });
-  return found;
+  // A reply that sets success false anywhere failed, whatever else it says.
+  return standing && !setFalse;
 }
 
 void ShowLoggedIn(Program& prog, const std::string& account) {
@@ -160,7 +162,7 @@ void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, k
 
 void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
 
-void OpenRegisterPage(Program& prog) { OpenUrlInBrowser(prog, prog.settings.registrationAddress); }
+void OpenRegisterPage(Program& prog) { OpenUrlWithExplorer(prog, prog.settings.registrationAddress); }
 
 void BindLogin(Program& prog) {
   plat::Gui& gui = prog.gui;

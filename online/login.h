@@ -9,7 +9,8 @@ struct ServiceReply;
 inline constexpr const char* kLoginFailed = "用户名或密码错误，请重新输入！";
 
 // The passport's verdict: a 2xx reply whose body holds the word "success" (exact case) on
-// its own, not inside a longer word and not set false ("success=false", "success":false).
+// its own, not inside a longer word, and nowhere sets success false ("success=false",
+// "success":false, 'success': 0, ...).
 bool LoginReplySucceeded(const ServiceReply& reply);
 
 // The account is logged in: the Account name and the main window's two account labels.

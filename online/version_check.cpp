@@ -22,7 +22,7 @@ const char kUpdaterPath[] = "/softupdate/dnf";
 void SendUsageReport(Program& prog) { PostUsageReport(prog, prog.online.macAddress); }
 
 std::string LocalVersion(Program& prog) {
-  return prog.sys.ProfileGet(prog.sys.ProgramFolder() + "\\version.ini", "version", "version", "");
+  return prog.sys.ProfileGet(prog.sys.ProgramFolder() + "\\" + kVersionFileName, "version", "version", "");
 }
 
 std::string LatestVersion(Program& prog) {

@@ -5,6 +5,8 @@
 
 class Program;
 
+inline constexpr const char* kVersionFileName = "version.ini";
+
 // The usage report of start-up, with macAddress; the reply is not read.
 void SendUsageReport(Program& prog);
 // Shows the local and the latest version; when both are known and differ, marks the

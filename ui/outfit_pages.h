@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/templates.h"
+#include "ui/list_rows.h"
 #include "ui/scheme_fields.h"
 
 // The start/stop button of suit and of fashion switching shows the switch state.
@@ -26,7 +27,7 @@ inline constexpr const char* kNoteField = "编辑框_换装备注";
 inline constexpr const char* kInventoryKey = "编辑框_换装键1";  // the game's inventory key
 inline constexpr const char* kDoneButton = "按钮_换装";         // 完成
 inline constexpr const char* kCancelButton = "按钮_换装2";
-inline constexpr int kSlotBoxes = 12;
+inline constexpr int kSlotBoxes = SuitRow::kItems;
 std::string SlotBox(int n);  // "组合框_换装n", 1..12
 
 inline constexpr const char* kNames[] = {kSuitList,  kHelpLabel,   kFrequency,  kSmartModeBox, kOnOffHotkey,
@@ -39,7 +40,7 @@ inline constexpr SchemeField kSchemeFields[] = {
     {20, kOnOffHotkey, "key5", SchemeFieldKind::Text},
     {34, kFrequency, "time1", SchemeFieldKind::Text, "300"},
 };
-inline constexpr SchemeList kSchemeList = {37, kSuitList, "-hzset", 15, SchemeRows::Cells};
+inline constexpr SchemeList kSchemeList = {37, kSuitList, "-hzset", SuitRow::kCells, SchemeRows::Cells};
 }  // namespace outfit_page
 
 namespace fashion_page {
@@ -56,7 +57,7 @@ inline constexpr const char* kNoteField = "编辑框_时装备注";
 inline constexpr const char* kDressUpKey = "编辑框_时装键1";  // the game's dress-up window key
 inline constexpr const char* kDoneButton = "按钮_时装1";
 inline constexpr const char* kCancelButton = "按钮_时装2";
-inline constexpr int kSlotBoxes = 9;
+inline constexpr int kSlotBoxes = FashionSetRow::kItems;
 std::string SlotBox(int n);  // "组合框_时装n", 1..9
 
 inline constexpr const char* kNames[] = {kFashionList, kHelpLabel, kFrequency, kOnOffHotkey, kAddButton,
@@ -66,7 +67,7 @@ inline constexpr const char* kNames[] = {kFashionList, kHelpLabel, kFrequency, k
 inline constexpr SchemeField kSchemeFields[] = {
     {23, kOnOffHotkey, "key3", SchemeFieldKind::Text},
 };
-inline constexpr SchemeList kSchemeList = {39, kFashionList, "-szset", 12, SchemeRows::Cells};
+inline constexpr SchemeList kSchemeList = {39, kFashionList, "-szset", FashionSetRow::kCells, SchemeRows::Cells};
 }  // namespace fashion_page
 
 namespace unequip_group {

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's auto-fire page (tab 连发) and its control names.
 #include "platform/templates.h"
+#include "ui/list_rows.h"
 #include "ui/scheme_fields.h"
 
 namespace autofire_page {
@@ -45,7 +46,7 @@ inline constexpr SchemeField kSchemeFields[] = {
     {19, kOnOffHotkey, "key8", SchemeFieldKind::Text},
     {36, kInterval, "time0", SchemeFieldKind::Text, "1"},
 };
-inline constexpr SchemeList kSchemeList = {38, kKeyList, "-lfset", 3, SchemeRows::KeyRows};
+inline constexpr SchemeList kSchemeList = {38, kKeyList, "-lfset", KeyListRow::kStoredValues, SchemeRows::KeyRows};
 }  // namespace autofire_page
 
 void AddAutofirePage(plat::WindowDef& w);

@@ -133,7 +133,9 @@ TEST_F(FormContract, RowsAndTheirSelectionChangeByOneRuleInEveryList) {
       // A combo box shows its selected row, or nothing; an edit part keeps its text when
       // the selected row goes.
       if (!(selectedGoes && ctl == kEditCombo)) shown = s.sel >= 0 ? s.rows[size_t(s.sel)] : "";
-      if (combo) EXPECT_EQ(gui.GetText(kForm, name), shown);
+      if (combo) {
+        EXPECT_EQ(gui.GetText(kForm, name), shown);
+      }
       sel = s.sel;
     }
   }

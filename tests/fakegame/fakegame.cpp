@@ -8,8 +8,11 @@
 // Log lines: "t=<ms> pid=<id> kind=<kind> key=value ...", t from the performance counter.
 //   kind=ready main=0x.. chat=0x..      the windows are up (chat=0x0 when there is none yet)
 //   kind=chat chat=0x..                 a late chat window appeared
-//   kind=msg win=main|chat m=0x.. w=0x.. l=0x.. via=post|send
-//   kind=key vk=0x.. down=0|1 scan=0x.. extra=0x..   a key message while the main window is in front
+//   kind=msg win=main|chat m=0x.. w=0x.. l=0x.. via=post|send [posted=<ms>]
+//                                       posted: the message's own time (when it was posted or the
+//                                       key injected, the system's tick count), for a queued one
+//   kind=key vk=0x.. down=0|1 scan=0x.. extra=0x.. [posted=<ms>]   a key message while the main
+//                                       window is in front
 //   kind=cmd line=...                   a command was carried out
 //   kind=state win=main|chat left= top= right= bottom= cx= cy= style=0x.. visible= enabled= iconic=
 //                                       a window's rectangle, client origin (cx, cy) and state
@@ -239,13 +242,15 @@ void Note(const char* win, HWND h, UINT m, WPARAM w, LPARAM l) {
   const bool posted = depth == 1 && dispatching && dispatching->hwnd == h && dispatching->message == m &&
                       dispatching->wParam == w && dispatching->lParam == l;
   const bool sent = !posted;
-  Log("kind=msg win=%s m=0x%04X w=0x%llX l=0x%llX via=%s", win, m, (unsigned long long)w, (unsigned long long)l,
-      sent ? "send" : "post");
+  char postedAt[32] = "";
+  if (posted) snprintf(postedAt, sizeof postedAt, " posted=%lu", (unsigned long)dispatching->time);
+  Log("kind=msg win=%s m=0x%04X w=0x%llX l=0x%llX via=%s%s", win, m, (unsigned long long)w, (unsigned long long)l,
+      sent ? "send" : "post", postedAt);
   if (h == mainWnd && (m == WM_KEYDOWN || m == WM_KEYUP || m == WM_SYSKEYDOWN || m == WM_SYSKEYUP) &&
       GetForegroundWindow() == mainWnd)
-    Log("kind=key vk=0x%02llX down=%d scan=0x%02lX extra=0x%llX", (unsigned long long)w,
+    Log("kind=key vk=0x%02llX down=%d scan=0x%02lX extra=0x%llX%s", (unsigned long long)w,
         (m == WM_KEYDOWN || m == WM_SYSKEYDOWN) ? 1 : 0, (unsigned long)((l >> 16) & 0xFF),
-        (unsigned long long)GetMessageExtraInfo());
+        (unsigned long long)GetMessageExtraInfo(), postedAt);
 }
 
 void RunRules(UINT m, WPARAM w, LPARAM l) {

@@ -5,6 +5,8 @@
 
 #include "frame/program.h"
 #include "base/ascii.h"
+#include "automation/bag_slots.h"
+#include "automation/key_names.h"
 #include "frame/entry.h"
 #include "online/maker_services.h"
 #include "online/md5.h"
@@ -172,6 +174,69 @@ TEST_F(MakerServices, DefaultServiceLogic) {
   EXPECT_TRUE(PostClearSchemes(prog(), kOddName).Ok());
   EXPECT_EQ(env->PeerScheme(kOddName), "");
   EXPECT_EQ(RequestSchemeDownload(prog(), kOddName).body, "");
+}
+
+// A scheme file as large as users keep them: `schemes` schemes, each with every scalar key,
+// ten suits and five fashion sets (every row that gets a hotkey) with every cell filled and
+// a long note, and a key list of every key that has a name.
+std::string FullSchemeFile(int schemes) {
+  std::string longNote;
+  for (int i = 0; i < 20; ++i) longNote += "\xB1\xB8\xD7\xA2";  // 备注
+  const std::vector<std::string> suitSlots = SlotNames(kSuitColumns), fashionSlots = SlotNames(kFashionColumns);
+  std::string text;
+  auto line = [&](const std::string& l) { text += l + "\r\n"; };
+  for (int s = 1; s <= schemes; ++s) {
+    const std::string name = "\xB7\xBD\xB0\xB8" + std::to_string(s);  // 方案N
+    line("[" + name + "]");
+    for (const char* k : {"set6", "set7", "keyset6", "hhset1"}) line(std::string(k) + "=0");
+    for (int t = 1; t <= 10; ++t) line("tuoz" + std::to_string(t) + "=1");
+    for (const char* k : {"key5", "key6", "key7", "keyh1", "key8", "key1", "key2", "key3"})
+      line(std::string(k) + "=" + KeyCodeToName(0x60 + s % 10));
+    for (int h = 0; h <= 9; ++h) line("hh" + std::to_string(h) + "=" + KeyCodeToName(0x60 + h));
+    for (const char* k : {"time1=300", "time3=300", "time0=1"}) line(k);
+    line("[" + name + "-hzset]");
+    for (int r = 1; r <= 10; ++r) {
+      std::string row = "\xCC\xD7\xD7\xB0" + std::to_string(r) + "|" + KeyCodeToName(0x70 + r % 12) + "|" + longNote;
+      for (int i = 0; i < 12; ++i) row += "|" + suitSlots[size_t(r * 12 + i) % suitSlots.size()];
+      line(std::to_string(r) + "=" + row);
+    }
+    line("[" + name + "-lfset]");
+    int row = 0;
+    for (int code = 1; code <= 254; ++code) {
+      const std::string key = KeyCodeToName(code);
+      if (!key.empty()) line(std::to_string(++row) + "=" + key + "|" + std::to_string(code) + "|" + (code % 2 ? "1" : "0"));
+    }
+    line("[" + name + "-szset]");
+    for (int r = 1; r <= 5; ++r) {
+      std::string cells = "\xCA\xB1\xD7\xB0" + std::to_string(r) + "|" + KeyCodeToName(0x70 + r) + "|" + longNote;
+      for (int i = 0; i < 9; ++i) cells += "|" + (i % 3 ? fashionSlots[size_t(r * 9 + i) % fashionSlots.size()] : "\xCE\xDE");
+      line(std::to_string(r) + "=" + cells);
+    }
+  }
+  return text;
+}
+
+// The whole file travels in the upload's query string: several of the largest files in a
+// row, each stored and given back byte for byte.
+TEST_F(MakerServices, TheLargestSchemeFilesGoUpAndComeBackWhole) {
+  const std::string account = "player@zelqa.com";
+  TextCodec& codec = *prog().online.theTextCodec;
+  for (int schemes : {1, 4, 12, 40}) {
+    SCOPED_TRACE(std::to_string(schemes) + " schemes");
+    const std::string file = FullSchemeFile(schemes);
+    const std::string sent = codec.UrlEncode(file);
+    ServiceReply up = PostSchemeUpload(prog(), account, file);
+    EXPECT_EQ(up.status, 200) << up.body;
+    // The peer's log keeps the request as it came.
+    EXPECT_TRUE(LastTarget() == "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=" + account + "&value=" +
+                                    sent + "&chk=" + Chk(account + sent));
+    ServiceReply down = RequestSchemeDownload(prog(), account);
+    EXPECT_EQ(down.status, 200);
+    const std::string back = codec.UrlDecode(down.body);
+    // Compared as a whole, told by size: the texts are too long to print.
+    EXPECT_TRUE(back == file) << "sent " << file.size() << " bytes (" << sent.size() << " encoded), got back "
+                              << back.size();
+  }
 }
 
 }  // namespace

@@ -25,24 +25,59 @@ std::string FromHex(const std::string& hex) {
   return out;
 }
 
+// The longest request head the peer takes. A scheme upload carries the whole file in its
+// query string, and the client repeats the address in its Referer line; the server library
+// (a shared library with its own limits compiled in) refuses any line of more than 8 KB, so
+// it is given such a request with a short stand-in target and without the long header lines,
+// none of which the handlers read (the log keeps the request as it came).
+constexpr size_t kRequestHeadMax = 12u << 20;
+constexpr size_t kShortenAbove = 4096;  // well inside the library's own limit
+constexpr const char* kLongTargetStandIn = "/peer/long-target";
+
 // A connection as the server library reads and writes it; keeps every byte read, and
 // lets a handler answer with raw bytes of its own.
 class TapStream : public httplib::Stream {
  public:
   explicit TapStream(socket_t sock) : sock_(sock) {}
-  bool is_readable() const override {
-    pollfd p{sock_, POLLIN, 0};
-    return ::poll(&p, 1, 5000) > 0;
-  }
+  bool is_readable() const override { return !pending_.empty() || SocketReadable(); }
   bool is_writable() const override {
     pollfd p{sock_, POLLOUT, 0};
     return ::poll(&p, 1, 5000) > 0;
   }
   ssize_t read(char* ptr, size_t size) override {
-    if (!is_readable()) return -1;
-    ssize_t n = ::recv(sock_, ptr, size, 0);
-    if (n > 0) captured.append(ptr, size_t(n));
-    return n;
+    if (!pending_.empty()) {
+      const size_t n = std::min(size, pending_.size());
+      pending_.copy(ptr, n);
+      pending_.erase(0, n);
+      return ssize_t(n);
+    }
+    return Receive(ptr, size);
+  }
+  // Reads the request head ahead and shortens it for the library when a line is long; a
+  // head beyond kRequestHeadMax reaches the library as it came, which refuses it.
+  void ReadRequestHead() {
+    char buf[65536];
+    size_t end;
+    while ((end = pending_.find("\r\n\r\n")) == std::string::npos && pending_.size() <= kRequestHeadMax) {
+      const ssize_t n = Receive(buf, sizeof buf);
+      if (n <= 0) return;
+      pending_.append(buf, size_t(n));
+    }
+    if (end == std::string::npos) return;
+    std::string head;
+    for (size_t at = 0; at < end + 2;) {
+      const size_t eol = pending_.find("\r\n", at);
+      std::string line = pending_.substr(at, eol - at);
+      if (at == 0 && line.size() > kShortenAbove) {
+        const size_t sp1 = line.find(' '), sp2 = line.rfind(' ');
+        if (sp1 == std::string::npos || sp2 <= sp1) return;
+        longTarget = line.substr(sp1 + 1, sp2 - sp1 - 1);
+        line.replace(sp1 + 1, sp2 - sp1 - 1, kLongTargetStandIn);
+      }
+      if (at == 0 || line.size() <= kShortenAbove) head += line + "\r\n";
+      at = eol + 2;
+    }
+    pending_.replace(0, end + 2, head);
   }
   ssize_t write(const char* ptr, size_t size) override {
     if (takenOver) return ssize_t(size);
@@ -76,11 +111,24 @@ class TapStream : public httplib::Stream {
   }
 
   std::string captured;
+  std::string longTarget;  // the real target of a shortened request line
   bool takenOver = false;
   bool logged = false;
 
  private:
+  bool SocketReadable() const {
+    pollfd p{sock_, POLLIN, 0};
+    return ::poll(&p, 1, 5000) > 0;
+  }
+  ssize_t Receive(char* ptr, size_t size) {
+    if (!SocketReadable()) return -1;
+    ssize_t n = ::recv(sock_, ptr, size, 0);
+    if (n > 0) captured.append(ptr, size_t(n));
+    return n;
+  }
+
   socket_t sock_;
+  std::string pending_;  // read ahead, not yet given to the library
 };
 
 thread_local TapStream* tlsStream = nullptr;
@@ -191,6 +239,7 @@ struct Peer::Impl {
       TapStream strm(sock);
       tlsStream = &strm;
       bool closed = false;
+      strm.ReadRequestHead();
       process_request(strm, true, closed, [](httplib::Request&) {});
       // A request the library refused before any handler saw it is kept too.
       if (!strm.logged && !strm.captured.empty()) impl_.Log(strm, Failure::None);
@@ -300,7 +349,7 @@ struct Peer::Impl {
 
   void Handle(const httplib::Request& req, httplib::Response& res) {
     TapStream* strm = tlsStream;
-    std::string target = req.target;
+    const std::string target = strm && !strm->longTarget.empty() ? strm->longTarget : req.target;
     std::string path = target.substr(0, target.find('?'));
     std::string query = target.find('?') == std::string::npos ? "" : target.substr(target.find('?') + 1);
     std::string endpoint = EndpointOf(path, query);
@@ -364,11 +413,11 @@ struct Peer::Impl {
       default:
         break;
     }
-    Route(endpoint, path, query, req, res, s);
+    Route(endpoint, target, path, query, req, res, s);
   }
 
-  void Route(const std::string& endpoint, const std::string& path, const std::string& query,
-             const httplib::Request& req, httplib::Response& res, const PeerState& s) {
+  void Route(const std::string& endpoint, const std::string& target, const std::string& path,
+             const std::string& query, const httplib::Request& req, httplib::Response& res, const PeerState& s) {
     auto params = RawParams(query);
     auto text = [&](int status, const std::string& body) {
       res.status = status;
@@ -440,7 +489,7 @@ struct Peer::Impl {
       for (size_t i = 0; i < n; ++i) body[i] = char('A' + i % 23);
       text(200, body);
     } else if (path == "/peer/echo") {
-      text(200, req.method + " " + req.target);
+      text(200, req.method + " " + target);
     } else if (path == "/peer/status") {
       int code = std::atoi(Param(params, "code").c_str());
       text(code ? code : 200, "status " + std::to_string(code));

@@ -117,7 +117,9 @@ TEST_F(FatigueTest, CountsAndWaitsThatAreNoNumberOrNegativeActLikeZero) {
     world.RunForMs(10);
     t0 = world.core.nowUs;
     Click(kFatigueButton);
-    if (!c.expected.empty()) EXPECT_EQ(Timeline(), c.expected);
+    if (!c.expected.empty()) {
+      EXPECT_EQ(Timeline(), c.expected);
+    }
     EXPECT_EQ(Elapsed(), c.end);
   }
 }
@@ -271,8 +273,8 @@ TEST_F(FatigueTest, NothingStartsWithoutAValidGame) {
   } cases[] = {
       {"never bound", [&] { prog.game.bound = {}; }},
       {"closed", [&] { world.desktop.DestroyWindowsOf(g.pid); }},
-      {"a recycled handle of another program", [&] { prog.game.bound.pid = 12345; }},
-      {"the other client's handle with this pid", [&] { prog.game.bound.window = otherClient; }},
+      {"a recycled handle of another program", [&] { prog.game.bound.gameProcessId = 12345; }},
+      {"the other client's handle with this pid", [&] { prog.game.bound.gameWindow = otherClient; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,8 +19,8 @@ class GameTest : public ProgramTest {
     o.className = "Notepad";
     o.pid = 778;
     other = world.desktop.AddWindow(o);
-    prog.game.bound.pid = g.pid;
-    prog.game.bound.window = game;
+    prog.game.bound.gameProcessId = g.pid;
+    prog.game.bound.gameWindow = game;
     world.desktop.SetForeground(game);
   }
   // The keys the program injected, as "vkvms" / "vk^ms", each carrying the program's tag.

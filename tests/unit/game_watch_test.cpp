@@ -163,12 +163,12 @@ TEST(GameWatchTable, Scenarios) {
     EXPECT_EQ(gui.C(kMainWindow, main_window::kGameList).items, rows);
     EXPECT_EQ(gui.C(kMainWindow, main_window::kChatList).items, chatRows);
     if (s.bound < 0) {
-      EXPECT_EQ(t.prog.game.bound.pid, 0u);
-      EXPECT_EQ(t.prog.game.bound.window, 0u);
+      EXPECT_EQ(t.prog.game.bound.gameProcessId, 0u);
+      EXPECT_EQ(t.prog.game.bound.gameWindow, 0u);
       EXPECT_EQ(t.prog.game.bound.chatWindow, 0);
     } else {
-      EXPECT_EQ(t.prog.game.bound.pid, games[s.bound].pid);
-      EXPECT_EQ(t.prog.game.bound.window, games[s.bound].main);
+      EXPECT_EQ(t.prog.game.bound.gameProcessId, games[s.bound].pid);
+      EXPECT_EQ(t.prog.game.bound.gameWindow, games[s.bound].main);
       EXPECT_EQ(t.prog.game.bound.chatWindow, s.boundChat < 0 ? -1 : int64_t(games[s.boundChat].chat));
     }
     EXPECT_EQ(gui.GetText(kMainWindow, "透明标签_优化"),
@@ -196,7 +196,7 @@ TEST_F(GameWatchLabelTest, HoverPressAndRelease) {
   EXPECT_EQ(Main(main_window::kGameListLabel), "游 戏   窗 口：");
   EXPECT_EQ(Main("透明标签_优化"), kStatusDetecting);
   EXPECT_EQ(gui.C(kMainWindow, main_window::kGameList).items, (std::vector<std::string>{std::to_string(g.pid)}));
-  EXPECT_EQ(prog.game.bound.pid, 0u);
+  EXPECT_EQ(prog.game.bound.gameProcessId, 0u);
   // The main window's own mouse move puts the label back.
   gui.Fire({EventKind::MouseMove, kMainWindow, main_window::kGameListLabel, 3, 3, 0, 0});
   gui.Fire({EventKind::MouseMove, kMainWindow, "", 300, 300, 0, 0});

@@ -44,11 +44,12 @@ TEST_F(LinksTest, EachLinkOpensItsPage) {
   }
 }
 
-TEST(OpenUrlInBrowser, OnlyWebAddressesWithoutBlanksOrControlBytes) {
+TEST(OpenUrlWithExplorer, OnlyWebAddressesWithoutBlanksOrControlBytes) {
   const struct {
     std::string url;
     bool opened;
   } cases[] = {
+      {ImplSettings{}.registrationAddress, true},
       {"http://a.example/x?y=1", true},
       {"HTTPS://a.example/", true},
       {"http://a.example/\xB5\xD8\xCF\xC2", true},  // GBK bytes pass as they are
@@ -67,10 +68,13 @@ TEST(OpenUrlInBrowser, OnlyWebAddressesWithoutBlanksOrControlBytes) {
   Program prog(world.platform);
   for (const auto& c : cases) {
     world.shell.openedUrls.clear();
-    OpenUrlInBrowser(prog, c.url);
+    EXPECT_EQ(OpenUrlWithExplorer(prog, c.url), c.opened) << c.url;
     EXPECT_EQ(world.shell.openedUrls.size(), c.opened ? 1u : 0u) << c.url;
     EXPECT_EQ(IsOpenableUrl(c.url), c.opened) << c.url;
   }
+  // An address the shell could not open.
+  world.shell.refuseUrls = true;
+  EXPECT_FALSE(OpenUrlWithExplorer(prog, "http://a.example/"));
 }
 
 TEST_F(LinksTest, AboutShowsTheAuthorAndTheRunningProgramsIcon) {

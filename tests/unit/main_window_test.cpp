@@ -137,6 +137,11 @@ TEST_F(MainWindowTest, FeatureSwitchesHandTheToggleTheCaptionTheBoxAsksFor) {
     EXPECT_EQ(Main(state), "开启");
     EXPECT_EQ(gui.GetTextColour(kMainWindow, state), c.onColour);
     EXPECT_EQ(gui.GetPage(kMainWindow, "选择夹_主"), c.pageOnTick < 0 ? 3 : c.pageOnTick);
+    if (c.pageOnTick >= 0) {  // the menu highlights the page shown, and only it
+      std::string want(7, 'N');
+      want[c.pageOnTick] = 'S';
+      EXPECT_EQ(Pictures(), want);
+    }
     if (c.button) {
       EXPECT_EQ(Main(c.button), c.onCaption);
     }

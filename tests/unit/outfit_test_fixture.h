@@ -63,14 +63,14 @@ class OutfitTest : public ProgramTest {
 
   void AddRow(const std::string& list, const std::vector<std::string>& cells) { AppendRow(prog, list, cells); }
   // A suit row: name, hotkey, note, then the given items and "无" for the rest.
-  void AddSuit(const std::string& hotkey, std::vector<std::string> items, int cells = kSuitCells) {
+  void AddSuit(const std::string& hotkey, std::vector<std::string> items, int cells = SuitRow::kCells) {
     std::vector<std::string> row = {"s", hotkey, ""};
     for (auto& i : items) row.push_back(i);
     while (int(row.size()) < cells) row.push_back("无");
-    AddRow(cells == kSuitCells ? outfit_page::kSuitList : fashion_page::kFashionList, row);
+    AddRow(cells == SuitRow::kCells ? outfit_page::kSuitList : fashion_page::kFashionList, row);
   }
   void AddFashionSet(const std::string& hotkey, std::vector<std::string> items) {
-    AddSuit(hotkey, std::move(items), kFashionCells);
+    AddSuit(hotkey, std::move(items), FashionSetRow::kCells);
   }
   void PaintMarker(const plat::Picture& marker, int x0, int y0) {
     for (int y = 0; y < marker.height; ++y)

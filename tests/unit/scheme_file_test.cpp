@@ -96,6 +96,9 @@ TEST(SchemeFileNames, AccountNamesThatCanNameAFile) {
       {"nul", false},              {"com1", false},           {"Lpt9", false},
       {"con.x@y", false},          {"aux .txt", false},       {"set", false},
       {"SET", false},              {"com", true},             {"settings", true},
+      // The program's own files beside the scheme files, in any case.
+      {"zelqa-settings", false},   {"Zelqa-Settings", false}, {"version", false},
+      {"VERSION", false},          {"versions", true},        {"zelqa-settings2", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

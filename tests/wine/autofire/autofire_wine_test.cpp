@@ -71,6 +71,13 @@ bool EndsWithKeyUp(const FakeGame& g, uint64_t vk, bool ownOnly) {
       last = int(l.Num("down"));
   return last == 0;
 }
+// The fake game's clock (the performance counter, in ms).
+double NowMs() {
+  LARGE_INTEGER c, f;
+  QueryPerformanceCounter(&c);
+  QueryPerformanceFrequency(&f);
+  return double(c.QuadPart) * 1000.0 / double(f.QuadPart);
+}
 size_t CountIn(const std::vector<double>& t, double from, double to) {
   return size_t(std::count_if(t.begin(), t.end(), [&](double x) { return x >= from && x <= to; }));
 }
@@ -164,6 +171,19 @@ class AutofireWine : public ::testing::Test {
     CloseHandle(p);
     return done;
   }
+  // Paints the game's chat-test pixel and waits until the game has done so.
+  static bool SetChatPixel(uint32_t colour) {
+    const size_t from = game_->Lines().size();
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%06X", unsigned(colour));
+    game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " " + hex);
+    return wine_test::PumpUntil([from] {
+      const auto lines = game_->Lines();
+      for (size_t i = from; i < lines.size(); ++i)
+        if (lines[i].Get("kind") == "cmd") return true;
+      return false;
+    });
+  }
   // Switches auto-fire on or off with its button and waits for the caption to say so.
   void Switch(bool on) {
     program_->Click("按钮_按键");
@@ -204,9 +224,20 @@ TEST_F(AutofireWine, AHeldKeyRepeatsAtTheIntervalAndStopsOnRelease) {
   const auto own = Downs(*game_, kX, true);
   const double held = userUp[0] - userDown[0];
   const size_t during = CountIn(own, userDown[0], userUp[0]);
-  // One press per 20 ms tick while held; the timers under Wine are coarse, so a wide band.
+  // One press per 20 ms tick while held. Ticks are late on a busy machine, never early
+  // (a late one is not made up for), so by the program's own times of its presses: at most
+  // one per interval over their span, give or take the first and last.
+  std::vector<double> postedDuring;
+  for (const auto& l : game_->Lines())
+    if (l.Get("kind") == "key" && l.Num("vk") == kX && l.Num("down") == 1 && l.Num("extra") == kOwnInputTag &&
+        l.Time() >= userDown[0] && l.Time() <= userUp[0])
+      postedDuring.push_back(double(l.Num("posted")));
+  ASSERT_EQ(postedDuring.size(), during);
+  ASSERT_GT(during, 0u);
+  const double span = postedDuring.back() - postedDuring.front();
+  EXPECT_LE(during, size_t(span / 20) + 3) << "over " << span << " ms";
+  // Wide below: the timers under Wine are coarse.
   EXPECT_GE(during, size_t(held / 20 / 3)) << "held " << held << " ms";
-  EXPECT_LE(during, size_t(held / 20) + 2) << "held " << held << " ms";
   // Nothing once the user let go (a press already under way may still land).
   EXPECT_LE(CountIn(own, userUp[0] + 40, 1e18), 0u);
   // The key is not left down: the last of our key events is a key-up. (A tick that runs
@@ -297,36 +328,45 @@ TEST_F(AutofireWine, TwentyHoldsWithEveryCoreBusyNeverFireAfterTheRelease) {
 }
 
 TEST_F(AutofireWine, TheOpenChatPausesListMode) {
+  // Of its own: the list's key and the interval, whatever ran before.
+  ListX();
+  ASSERT_TRUE(program_->SetText("编辑框_按键频率", "20"));
   program_->Click("选择框_连发3");
   Switch(true);
   BringGameToFront();
-  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0xFFFFFF");
+  ASSERT_TRUE(SetChatPixel(0xFFFFFF));  // the chat input is open
   const size_t before = Downs(*game_, kX, true).size();
-  HANDLE hold = HoldKey(kX, 2500);
-  ASSERT_TRUE(hold);
-  wine_test::PumpFor(700);
+  auto mine = [&] {
+    const auto own = Downs(*game_, kX, true);
+    return std::vector<double>(own.begin() + long(before), own.end());
+  };
+  // The user holds X: it fires; then Enter (the chat opens) while X is still held.
+  SendUserKey(WORD(kX), true);
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return mine().size() >= 3; }, 15000)) << KeyTrail(*game_, kX);
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
-  ASSERT_TRUE(Ended(hold, 15000));
-  wine_test::PumpFor(300);
-  const auto enter = Downs(*game_, kEnter, false);
-  ASSERT_FALSE(enter.empty());
-  const auto userDown = Downs(*game_, kX, false);
-  const auto own = Downs(*game_, kX, true);
-  std::vector<double> mine(own.begin() + long(before), own.end());
-  // Fired while held before the Enter; from the test 100 ms after it, paused while still held.
-  EXPECT_GT(CountIn(mine, userDown.back(), enter.back()), 0u);
-  EXPECT_EQ(CountIn(mine, enter.back() + 400, 1e18), 0u);
+  ASSERT_TRUE(wine_test::PumpUntil([] { return !Downs(*game_, kEnter, false).empty(); }, 5000));
+  const double enter = Downs(*game_, kEnter, false).back();
+  // Held on for two seconds after the Enter: at most the first of them may still fire
+  // (the test waits 100 ms and then reads the game's pixel), none of the rest.
+  wine_test::PumpUntil([&] { return NowMs() > enter + 2200; }, 15000);
+  const size_t ups = Ups(*game_, kX, false).size();
+  SendUserKey(WORD(kX), false);
+  ASSERT_TRUE(wine_test::PumpUntil([ups] { return Ups(*game_, kX, false).size() > ups; }, 5000));
+  const double released = Ups(*game_, kX, false).back();
+  ASSERT_GT(released, enter + 2000);
+  const auto fired = mine();
+  EXPECT_GT(CountIn(fired, Downs(*game_, kX, false).back(), enter), 0u);
+  EXPECT_EQ(CountIn(fired, enter + 1000, 1e18), 0u) << "Enter at " << enter << KeyTrail(*game_, kX);
 
   // The chat closes and Enter is pressed again: list mode goes on.
-  game_->Command("pixel " + std::to_string(game::kChatTestX) + " " + std::to_string(game::kChatTestY) + " 0x102030");
-  wine_test::PumpFor(200);
+  ASSERT_TRUE(SetChatPixel(0x102030));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(std::to_string(kEnter))));
-  wine_test::PumpFor(400);
   const size_t paused = Downs(*game_, kX, true).size();
-  hold = HoldKey(kX, 800);
-  ASSERT_TRUE(Ended(hold, 15000));
-  wine_test::PumpFor(300);
-  EXPECT_GT(Downs(*game_, kX, true).size(), paused);
+  SendUserKey(WORD(kX), true);
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return Downs(*game_, kX, true).size() > paused; }, 15000))
+      << KeyTrail(*game_, kX);
+  SendUserKey(WORD(kX), false);
+  EXPECT_TRUE(wine_test::PumpUntil([] { return EndsWithKeyUp(*game_, kX, false); }, 5000));
   Switch(false);
   program_->Click("选择框_连发3");
 }

@@ -122,7 +122,10 @@ TEST(FrameExe, TrayMenuItemsRunAndTheAboutBoxComesAndGoes) {
   const DWORD pid = p.pi.dwProcessId;
 
   // The 配置 button's menu hides, the tray icon's menu shows again.
-  SetForegroundWindow(p.main);
+  ASSERT_TRUE(PumpUntil([&] {
+    SetForegroundWindow(p.main);
+    return GetForegroundWindow() == p.main;
+  }));
   frame_test::ParkCursorForMenus();
   PushButton(p.main, main_window::kConfigButton);
   ASSERT_TRUE(ChooseMenuItem(pid, 1));

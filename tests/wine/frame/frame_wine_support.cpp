@@ -136,6 +136,18 @@ bool ChooseMenuItem(DWORD pid, int item) {
     return false;
   // The keys as the user presses them: the menu's loop reads the keyboard of its thread,
   // which is in front. Nothing is highlighted yet: the pointer rests on the menu's corner.
+  // Keys go to the thread in front, and the menu shows a moment before its loop starts:
+  // wait for both.
+  const DWORD thread = GetWindowThreadProcessId(menu, nullptr);
+  if (!wine_test::PumpUntil(
+          [&] {
+            GUITHREADINFO info{};
+            info.cbSize = sizeof info;
+            return GetGUIThreadInfo(thread, &info) && (info.flags & GUI_INMENUMODE) &&
+                   GetWindowThreadProcessId(GetForegroundWindow(), nullptr) == thread;
+          },
+          20000))
+    return false;
   for (int i = 0; i < item; ++i) Press(VK_DOWN);
   Press(VK_RETURN);
   return wine_test::PumpUntil([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }, 20000);

@@ -87,7 +87,7 @@ std::vector<ButtonMessage> ButtonMessages(const FakeGame& game, size_t from) {
     const uint32_t m = uint32_t(l.Num("m"));
     if (m != WM_LBUTTONDOWN && m != WM_LBUTTONUP && m != WM_RBUTTONDOWN && m != WM_RBUTTONUP) continue;
     const uint64_t lp = l.Num("l");
-    out.push_back({l.Time(), m, int(lp & 0xFFFF), int((lp >> 16) & 0xFFFF)});
+    out.push_back({l.Time(), double(l.Num("posted")), m, int(lp & 0xFFFF), int((lp >> 16) & 0xFFFF)});
   }
   return out;
 }

@@ -46,7 +46,8 @@ class FakeGame {
 
 // A mouse button message posted to the game's main window, as the game logged it.
 struct ButtonMessage {
-  double t;
+  double t;       // when the game got it (its log's clock)
+  double posted;  // when it was posted (the message's own time, the system's tick count)
   uint32_t message;
   int x, y;
 };

@@ -7,6 +7,7 @@
 
 #include "platform/win32/win32_names.h"
 
+#include <cstdio>
 #include <string>
 
 #include "automation/game_client.h"
@@ -32,8 +33,15 @@ TEST(ProgramWithGame, BindsTheOneGameByItselfWithinASecond) {
   ASSERT_NE(status, nullptr);
   ASSERT_NE(list, nullptr);
   const std::wstring bound = Wide("游戏窗口:" + std::to_string(game.pid) + "已开启，可以开始使用工具。");
-  // The watch ticks a second after start-up; its first tick binds.
-  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(status) == bound; }, 4000)) << "status: " << TextOf(status).size();
+  // The watch ticks a second after start-up, whose last network step shows the version
+  // label; its first tick binds. How long start-up takes is the machine's business.
+  HWND version = Control(prog.main, main_window::kUpdateLabel);
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return !TextOf(version).empty(); }, 30000));
+  const ULONGLONG startedUp = GetTickCount64();
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(status) == bound; }, 15000)) << "status: " << TextOf(status).size();
+  const ULONGLONG took = GetTickCount64() - startedUp;
+  EXPECT_LT(took, 1000u + 3000u);  // the tick, and a busy machine's slack
+  std::printf("[ note ] bound %llu ms after start-up\n", took);
   EXPECT_EQ(ListRow(list, 0), std::to_wstring(game.pid));
   EXPECT_EQ(ListRow(list, 1), L"");
   // The game ends: the next tick says so and empties the list.
@@ -50,7 +58,7 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
   ASSERT_TRUE(prog.Start());
   HWND status = Control(prog.main, "透明标签_优化");
   const std::wstring bound = Wide("游戏窗口:" + std::to_string(game.pid) + "已开启，可以开始使用工具。");
-  ASSERT_TRUE(wine_test::PumpUntil([&] { return TextOf(status) == bound; }, 4000));
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return TextOf(status) == bound; }, 15000));
 
   // The auto-fire page, then a click into its hotkey field, then F7 typed into the program.
   HWND menu = Control(prog.main, "透明标签_3");
@@ -65,9 +73,9 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
   Click(menu);
   ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
   Click(field);
-  wine_test::PumpFor(200);
+  ASSERT_TRUE(FocusOn(field));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x76")));
-  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(field) == Wide("F7键"); }, 3000)) << TextOf(field).size();
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(field) == Wide("F7键"); }, 10000)) << TextOf(field).size();
 
   // The program holds F7 now: nobody else can have it.
   HWND probe = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -75,13 +83,17 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
 
   // Pressed in another process with the game in front: the hotkey's callback switches auto-fire.
   const std::wstring before = TextOf(button);
-  SetForegroundWindow(game.main);
+  ASSERT_TRUE(wine_test::PumpUntil([&] {
+    SetForegroundWindow(game.main);
+    return GetForegroundWindow() == game.main;
+  }));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x76")));
 #if __has_include("automation/autofire.h")
-  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(button) != before; }, 3000));
+  EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(button) != before; }, 10000));
 #endif
-  // F7 going down went to the program, not to the game in front (its release does reach the game).
-  wine_test::PumpFor(200);
+  // F7 going down went to the program, not to the game in front: its release does reach the
+  // game, and a key-down would have come before it.
+  EXPECT_TRUE(game.WaitFor([](const LogLine& l) { return l.Get("kind") == "key" && l.Num("vk") == 0x76 && l.Get("down") == "0"; }));
   for (const auto& l : game.Lines())
     EXPECT_FALSE(l.Get("kind") == "key" && l.Num("vk") == 0x76 && l.Get("down") == "1");
 

@@ -103,6 +103,17 @@ void Click(HWND h) {
   PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
 }
 
+bool FocusOn(HWND h, int timeoutMs) {
+  const DWORD thread = GetWindowThreadProcessId(h, nullptr);
+  return PumpUntil(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(thread, &info) && info.hwndFocus == h;
+      },
+      timeoutMs);
+}
+
 bool WriteBytes(const std::string& path, const std::string& bytes) {
   FILE* f = fopen(path.c_str(), "wb");
   if (!f) return false;

@@ -23,6 +23,9 @@ std::wstring TextOf(HWND h);
 std::wstring ListRow(HWND list, int row);
 LRESULT Send(HWND h, UINT m, WPARAM w, LPARAM l);
 void Click(HWND h);
+// Waits until h has the keyboard focus of its thread (a click into a field is taken in the
+// program's own time).
+bool FocusOn(HWND h, int timeoutMs = 10000);
 bool WriteBytes(const std::string& path, const std::string& bytes);
 
 // The program in a folder of its own: no shortcut offer, the close button exits at once,

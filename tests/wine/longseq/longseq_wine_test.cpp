@@ -125,8 +125,10 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
 
   // The boss key F9: pressed twice, then once more and disarmed.
   SetText(Control(prog.main, main_window::kBossHotkey), "F9键");
-  Click(Control(prog.main, main_window::kBossKeyBox));
-  PumpFor(500);
+  HWND bossBox = Control(prog.main, main_window::kBossKeyBox);
+  Click(bossBox);
+  // The click's handler arms the key in the same step as the box is ticked.
+  ASSERT_TRUE(PumpUntil([&] { return Send(bossBox, BM_GETCHECK, 0, 0) == BST_CHECKED; }, 5000));
   const std::string pressF9 = PressKeyCommand("0x78");
   auto both = [](bool shown) {
     return [shown](const WindowState& m, const WindowState& c) { return m.visible == shown && c.visible == shown; };
@@ -138,7 +140,7 @@ TEST(LongSequencesWine, ResizeTitleAndBossKeyActOnTheGamesWindows) {
   EXPECT_FALSE(m.iconic);
   ASSERT_TRUE(RunAndWait(pressF9));
   EXPECT_TRUE(StateBecomes(game, both(false), m, c));
-  Click(Control(prog.main, main_window::kBossKeyBox));
+  Click(bossBox);
   EXPECT_TRUE(StateBecomes(game, both(true), m, c));
 }
 

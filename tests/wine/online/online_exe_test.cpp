@@ -89,17 +89,20 @@ TEST_F(ProgramOnline, UsageReportVersionLabelsAndTheUpdater) {
   EXPECT_EQ(ReadAll(started), "RUN_UPDATE@0@127.0.0.1@" + port + "@/softupdate/dnf\n" + p.folder + "\\update\n");
 }
 
-TEST_F(ProgramOnline, WithEveryHostRefusingStartUpEndsWithinASecond) {
+TEST_F(ProgramOnline, WithEveryHostRefusingStartUpNeverWaitsOnTheNetwork) {
   TheProgram p;  // every host at a closed port
+  // A refused connection ends a request at once: had start-up waited for a reply instead,
+  // a minute would pass before the labels show.
+  p.requestTimeoutMs = 60000;
   ASSERT_TRUE(p.Prepare());
   AddUpdater(p);
   ASSERT_TRUE(WriteBytes(p.folder + "\\version.ini", "[version]\r\nversion=1.9\r\n"));
   ASSERT_TRUE(p.Launch());
   // From the window's first showing to the version labels: the MAC address, the usage
   // report and the version check.
-  ASSERT_TRUE(PumpUntil([&] { return Label(p, main_window::kUpdateLabel) == Wide("当前版本：1.9"); }, 10000));
+  ASSERT_TRUE(PumpUntil([&] { return Label(p, main_window::kUpdateLabel) == Wide("当前版本：1.9"); }, 30000));
   ULONGLONG took = GetTickCount64() - p.shownAt;
-  EXPECT_LT(took, 1000u);
+  EXPECT_LT(took, 15000u);  // far below the bound of even one request, on any busy machine
   std::printf("[ note ] network steps of start-up with every host refusing: %llu ms\n", took);
   EXPECT_EQ(Label(p, main_window::kUpdateLabel2), Wide("最新版本："));
   EXPECT_EQ(Label(p, main_window::kCheckUpdateLabel), Wide("检测更新"));

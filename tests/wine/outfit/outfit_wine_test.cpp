@@ -120,7 +120,7 @@ TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
   Click(add);
   ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(hotkey) != 0; }, 3000));
   Click(hotkey);
-  wine_test::PumpFor(200);
+  ASSERT_TRUE(FocusOn(hotkey));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x77")));
   ASSERT_TRUE(wine_test::PumpUntil([&] { return TextOf(hotkey) == Wide("F8键"); }, 3000));
   Send(slot, CB_SETCURSEL, 1, 0);  // 第1排第1格
