@@ -151,10 +151,7 @@ class AutofireWine : public ::testing::Test {
   }
   void SetUp() override { ASSERT_TRUE(ready_) << "the fake game or the program did not come up"; }
   void BringGameToFront() {
-    ASSERT_TRUE(wine_test::PumpUntil([] {
-      SetForegroundWindow(game_->main);
-      return GetForegroundWindow() == game_->main;
-    }));
+    ASSERT_TRUE(wine_test::BringToFront(game_->main));
   }
   // Holds a key down from another process for holdMs, without waiting for it.
   static HANDLE HoldKey(uint64_t vk, int holdMs) {

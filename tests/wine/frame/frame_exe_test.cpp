@@ -122,10 +122,7 @@ TEST(FrameExe, TrayMenuItemsRunAndTheAboutBoxComesAndGoes) {
   const DWORD pid = p.pi.dwProcessId;
 
   // The 配置 button's menu hides, the tray icon's menu shows again.
-  ASSERT_TRUE(PumpUntil([&] {
-    SetForegroundWindow(p.main);
-    return GetForegroundWindow() == p.main;
-  }));
+  ASSERT_TRUE(wine_test::BringToFront(p.main));
   frame_test::ParkCursorForMenus();
   PushButton(p.main, main_window::kConfigButton);
   ASSERT_TRUE(ChooseMenuItem(pid, 1));

@@ -54,6 +54,15 @@ void PumpFor(int ms) {
   }
 }
 
+bool BringToFront(HWND w, int timeoutMs) {
+  return PumpUntil(
+      [w] {
+        SetForegroundWindow(w);
+        return GetForegroundWindow() == w;
+      },
+      timeoutMs);
+}
+
 void ParkCursor() {
   const int x = GetSystemMetrics(SM_CXSCREEN) - 2, y = GetSystemMetrics(SM_CYSCREEN) - 2;
   SetCursorPos(x, y);

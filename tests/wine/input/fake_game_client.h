@@ -68,5 +68,8 @@ void ParkCursor();
 void PumpFor(int ms);
 // Pumps until pred holds; false after timeoutMs.
 bool PumpUntil(const std::function<bool()>& pred, int timeoutMs = 10000);
+// Asks for w in front until it is (the system may refuse a first request); false after
+// timeoutMs.
+bool BringToFront(HWND w, int timeoutMs = 10000);
 
 }  // namespace wine_test

@@ -135,10 +135,7 @@ TEST_F(InputBackendTest, PostedInputReachesTheGameExactly) {
 TEST_F(InputBackendTest, InjectedKeysReachTheGameInFrontWithTheirScanCodes) {
   FakeGame game;
   ASSERT_TRUE(game.Start("--front --chat-pos 0 700"));
-  ASSERT_TRUE(wine_test::PumpUntil([&] {
-    SetForegroundWindow(game.main);
-    return GetForegroundWindow() == game.main;
-  }));
+  ASSERT_TRUE(wine_test::BringToFront(game.main));
   PressKeySendInput(platform, 0x41, 0);
   PressKeyKeybd(platform, 0x42, 0);
   PressKeySendInput(platform, 0x28, 3, true);

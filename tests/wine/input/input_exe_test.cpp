@@ -66,10 +66,7 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
   HWND button = Control(prog.main, "按钮_按键");
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(wine_test::PumpUntil([&] {
-    SetForegroundWindow(prog.main);
-    return GetForegroundWindow() == prog.main;
-  }));
+  ASSERT_TRUE(wine_test::BringToFront(prog.main));
   Click(menu);
   ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
   Click(field);
@@ -83,10 +80,7 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
 
   // Pressed in another process with the game in front: the hotkey's callback switches auto-fire.
   const std::wstring before = TextOf(button);
-  ASSERT_TRUE(wine_test::PumpUntil([&] {
-    SetForegroundWindow(game.main);
-    return GetForegroundWindow() == game.main;
-  }));
+  ASSERT_TRUE(wine_test::BringToFront(game.main));
   ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x76")));
 #if __has_include("automation/autofire.h")
   EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(button) != before; }, 10000));

@@ -111,10 +111,7 @@ TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
   HWND done = Control(prog.main, "按钮_换装"), start = Control(prog.main, "按钮_开启换装");
   HWND list = Control(prog.main, "超级列表框_换装");
   ASSERT_TRUE(menu && add && hotkey && slot && done && start && list);
-  ASSERT_TRUE(wine_test::PumpUntil([&] {
-    SetForegroundWindow(prog.main);
-    return GetForegroundWindow() == prog.main;
-  }));
+  ASSERT_TRUE(wine_test::BringToFront(prog.main));
   Click(menu);
   ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(add) != 0; }, 3000));
   Click(add);
@@ -131,10 +128,7 @@ TEST(OutfitWine, ASuitHotkeyClicksTheGamesInventory) {
   ASSERT_TRUE(wine_test::PumpUntil([&] { return TextOf(start) == Wide("停止换装"); }, 3000));
 
   const auto pressSuitKey = [&] {
-    ASSERT_TRUE(wine_test::PumpUntil([&] {
-      SetForegroundWindow(game.main);
-      return GetForegroundWindow() == game.main;
-    }));
+    ASSERT_TRUE(wine_test::BringToFront(game.main));
     ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x77")));
   };
   const std::vector<ExpectedButton> slotAndClose = {
