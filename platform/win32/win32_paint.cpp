@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/win32/win32_browser.h"
+#include "platform/win32/win32_dib.h"
 #include "platform/win32/win32_gui.h"
 #include "platform/win32/win32_internal.h"
 #include "platform/win32/win32_gbk.h"
@@ -124,23 +125,16 @@ const Picture* Gui::FindPicture(const std::string& name) {
   if (h < 0) h = -h;
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192 || fh.bfOffBits >= size) return nullptr;
   // Every picture becomes a 32-bit top-down DIB, whatever the file's depth.
-  BITMAPINFO target{};
-  target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  target.bmiHeader.biWidth = w;
-  target.bmiHeader.biHeight = -h;
-  target.bmiHeader.biPlanes = 1;
-  target.bmiHeader.biBitCount = 32;
-  target.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
+  uint32_t* bits = nullptr;
   WindowDc screen(nullptr);
-  Bitmap bmp(CreateDIBSection(screen.get(), &target, DIB_RGB_COLORS, &bits, nullptr, 0));
+  Bitmap bmp = TopDownDib(int(w), int(h), &bits);
   if (!bmp || SetDIBits(screen.get(), bmp.get(), 0, UINT(h), bytes + fh.bfOffBits, info, DIB_RGB_COLORS) <= 0)
     return nullptr;
   GdiFlush();
   pic.bmp = std::move(bmp);
   pic.w = int(w);
   pic.h = int(h);
-  pic.px = static_cast<const uint32_t*>(bits);
+  pic.px = bits;
   return &pic;
 }
 
@@ -332,16 +326,9 @@ HICON Gui::IconFromPicture(const std::string& name, int /*size*/) {
   if (!pic) return nullptr;
   // Magenta is the see-through colour of icon pictures.
   const uint32_t key = KeyPixel(0xFF00FF);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = pic->w;
-  bi.bmiHeader.biHeight = -pic->h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  uint32_t* out = nullptr;
+  Bitmap colour = TopDownDib(pic->w, pic->h, &out);
   if (!colour) return nullptr;
-  auto* out = static_cast<uint32_t*>(bits);
   int stride = ((pic->w + 15) / 16) * 2;  // bytes per row of a monochrome bitmap
   std::vector<unsigned char> mask(size_t(stride) * size_t(pic->h), 0);
   for (int y = 0; y < pic->h; ++y)
