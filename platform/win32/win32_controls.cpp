@@ -316,6 +316,8 @@ void Gui::MakeNow(Window& w, Control& c) {
     MakeNow(w, tab);
     MakePage(w, tab, c.tabPage);
   }
+  // Inside a container the window has painted itself so far.
+  if (Control* p = w.Find(c.def.parent); p && p->def.kind != Kind::Tab) MakeNow(w, *p);
   CreateControl(w, c);
 }
 
@@ -694,6 +696,7 @@ void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
     // A window the user minimised (its taskbar button, Win+D) comes back whole when shown
     // again, as the tray icon promises; SW_SHOW alone would leave it minimised.
     ShowWindow(w.hwnd, !on ? SW_HIDE : IsIconic(w.hwnd) ? SW_RESTORE : SW_SHOW);
+    MakeFirstLook(w);
     return;
   }
   Control& c = C(win, ctl);

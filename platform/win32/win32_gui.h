@@ -37,6 +37,8 @@ struct Control : plat::ControlState {
   // when its page is first shown, or soon after its window has first painted.
   int tab = -1, tabPage = -1;
   bool made = false;
+  // Its window paints it at the first paint; its own window is made right after that.
+  bool firstLook = false;
   HWND hwnd = nullptr;
   std::vector<HWND> pages;  // tab control pages
   bool hover = false;
@@ -60,6 +62,7 @@ struct Window : plat::FormState<Control> {
   bool browserDue = false;  // a browser place waits for its engine
   bool painted = false;
   ULONGLONG paintedAt = 0;
+  DWORD firstLookMadeAt = 0;  // message time when the controls of the first look had their windows
   std::wstring trayTip;
 };
 
@@ -166,6 +169,9 @@ class Gui : public plat::Gui {
   bool ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
   // Paints what a window of ours shows behind its children (picture, colour or its parent's).
   void PaintBackground(HWND h, HDC dc);
+  // What a window (ctl -1) or control paints behind its children, of the given size, from the
+  // record; parentBack paints what shows through it.
+  void PaintOwnBackground(const Window& w, int ctl, HDC dc, const RECT& rc, const std::function<void()>& parentBack);
   HFONT FontFor(const plat::ControlDef& def);
   std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
@@ -206,6 +212,22 @@ class Gui : public plat::Gui {
   void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
+  // A label's text on what lies behind it, in rc (the label's client area).
+  void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
+  // The picture a picture button shows in the given owner-draw state.
+  void DrawButtonFace(HDC dc, const Control& c, UINT itemState);
+  // Which controls the window paints itself at its first paint: pictures, labels, picture
+  // buttons, empty lists and check boxes without text, outside the pages, with their parents.
+  void MarkFirstLook(Window& w);
+  // The window's first look: those controls as their own windows will paint them.
+  void PaintFirstLook(Window& w, HDC dc);
+  // The background of control ctl (-1: the window) and what shows through it, from the record.
+  void PaintRecordBackground(Window& w, int ctl, HDC dc);
+  // Right after the window's first paint: the windows of the controls it painted, in template order.
+  void MakeFirstLook(Window& w);
+  // A mouse message the system gave a window of ours before the control under it had its
+  // window goes on to that control.
+  bool ForwardToChild(HWND h, UINT msg, WPARAM w, LPARAM l, const Window& win, LRESULT& result);
   void PaintPanel(HWND h, HDC dc, const Node& node);
   void DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c);
   HBRUSH BackBrushFor(Control& c, HDC dc);
