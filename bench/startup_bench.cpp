@@ -181,8 +181,10 @@ void Report(const char* what, const std::vector<double>& v) {
     std::printf("%-26s no run painted\n", what);
     return;
   }
-  std::printf("%-26s n=%zu median %.0f ms  (%.0f .. %.0f)\n", what, v.size(), Median(v),
+  std::printf("%-26s n=%zu median %.0f ms  (%.0f .. %.0f):", what, v.size(), Median(v),
               *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+  for (double ms : v) std::printf(" %.0f", ms);
+  std::printf("\n");
 }
 
 std::wstring Beside(const wchar_t* relative) {
