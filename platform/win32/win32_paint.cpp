@@ -573,6 +573,9 @@ void Gui::PaintRecordBackground(Window& w, int ctl, HDC dc) {
 }
 
 void Gui::PaintFirstLook(Window& w, HDC dc) {
+  // Controls of the system ask for their share of the window's look too: only what the DC shows.
+  RECT shown;
+  if (GetClipBox(dc, &shown) == NULLREGION) return;
   for (Control& c : w.controls) {
     if (!c.firstLook || c.made) continue;
     // The control's place in the window, and what its parents leave of it.
@@ -587,6 +590,8 @@ void Gui::PaintFirstLook(Window& w, HDC dc) {
         IntersectRect(&clip, &clip, &outer);
       }
     }
+    RECT both;
+    if (!IntersectRect(&both, &clip, &shown)) continue;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
     OffsetViewportOrgEx(dc, place.left, place.top, nullptr);
