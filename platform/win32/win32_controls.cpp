@@ -90,7 +90,7 @@ HWND Gui::ParentHwnd(Window& w, const Control& c) {
   if (p.def.kind == Kind::Tab && !p.pages.empty()) {
     int page = c.def.page < 0 ? 0 : c.def.page;
     if (page >= int(p.pages.size())) page = int(p.pages.size()) - 1;
-    return p.pages[size_t(page)];
+    return PageWindow(w, p, page);
   }
   return p.hwnd ? p.hwnd : w.hwnd;
 }
@@ -260,15 +260,9 @@ void Gui::CreateControl(Window& w, Control& c) {
         item.pszText = caption.data();
         SendMessageW(c.hwnd, TCM_INSERTITEMW, i, LPARAM(&item));
       }
-      RECT rc;
-      GetClientRect(c.hwnd, &rc);
-      TabCtrl_AdjustRect(c.hwnd, FALSE, &rc);
-      for (size_t i = 0; i < n; ++i) {
-        Node pageNode{&w, c.index, int(i)};
-        HWND page = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rc.left, rc.top,
-                                    rc.right - rc.left, rc.bottom - rc.top, c.hwnd, nullptr, inst, &pageNode);
-        c.pages.push_back(page);
-      }
+      GetClientRect(c.hwnd, &c.pageRect);
+      TabCtrl_AdjustRect(c.hwnd, FALSE, &c.pageRect);
+      c.pages.assign(n, nullptr);  // each page's window comes with its first control or its showing
       ShowPage(w, c);
       break;
     }
@@ -321,6 +315,17 @@ void Gui::MakeNow(Window& w, Control& c) {
   CreateControl(w, c);
 }
 
+HWND Gui::PageWindow(Window& w, Control& tab, int page) {
+  HWND& h = tab.pages[size_t(page)];
+  if (!h) {
+    Node pageNode{&w, tab.index, page};
+    const RECT& rc = tab.pageRect;
+    h = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rc.left, rc.top,
+                        rc.right - rc.left, rc.bottom - rc.top, tab.hwnd, nullptr, GetModuleHandleW(nullptr), &pageNode);
+  }
+  return h;
+}
+
 void Gui::ShowPage(Window& w, Control& tab) {
   if (!tab.hwnd) return;
   if (tab.page >= 0 && tab.page < int(tab.pages.size())) {
@@ -330,9 +335,9 @@ void Gui::ShowPage(Window& w, Control& tab) {
     --muted_;
   }
   // The new page first, then the old one goes: no moment without a page.
-  if (tab.page >= 0 && tab.page < int(tab.pages.size())) ShowWindow(tab.pages[size_t(tab.page)], SW_SHOW);
+  if (tab.page >= 0 && tab.page < int(tab.pages.size())) ShowWindow(PageWindow(w, tab, tab.page), SW_SHOW);
   for (size_t i = 0; i < tab.pages.size(); ++i)
-    if (int(i) != tab.page) ShowWindow(tab.pages[i], SW_HIDE);
+    if (int(i) != tab.page && tab.pages[i]) ShowWindow(tab.pages[i], SW_HIDE);
 }
 
 void Gui::CheckRadio(Window& w, Control& c) {

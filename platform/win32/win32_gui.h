@@ -40,7 +40,8 @@ struct Control : plat::ControlState {
   // Its window paints it at the first paint; its own window is made right after that.
   bool firstLook = false;
   HWND hwnd = nullptr;
-  std::vector<HWND> pages;  // tab control pages
+  std::vector<HWND> pages;  // tab control pages (null until needed)
+  RECT pageRect{};          // where a tab control's pages lie
   bool hover = false;
   Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
@@ -195,6 +196,8 @@ class Gui : public plat::Gui {
   void ShowPending();
   void RedrawTree(HWND h);
   void ShowPage(Window& w, Control& tab);
+  // The window of one page of a tab control, made when first needed.
+  HWND PageWindow(Window& w, Control& tab, int page);
   // Makes the windows of the controls on one page of a tab control (at most limit of them),
   // in template order; false when none was left to make.
   bool MakePage(Window& w, const Control& tab, int page, int limit = 1 << 30);
