@@ -47,9 +47,12 @@ void BrowseClientPath(Program& prog, const ClientMember& m) {
   WriteSetting(prog, m.settingKey, gui.GetText(kMainWindow, m.field));
 }
 
-void StartClient(Program& prog, const std::string& path) {
+// How long a launch waits for the new client to take input before the main window hides.
+constexpr int kClientIdleWaitMs = 1000;
+
+bool StartClient(Program& prog, const std::string& path) {
   // The file itself, in its own folder, with no arguments.
-  StartProcess(prog, path, "\"" + path + "\"");
+  return StartProcessOrTell(prog, path, "\"" + path + "\"", kClientIdleWaitMs);
 }
 
 }  // namespace
@@ -82,6 +85,7 @@ void RestoreSpeedModeAtExit(Program& prog) {
 
 void LaunchGame(Program& prog) {
   plat::Gui& gui = prog.gui;
+  bool failed = false;  // a client that could not be started: the window stays for its message
   if (gui.GetText(kMainWindow, main_window::kClientBox) == "国服") {
     if (gui.GetText(kMainWindow, main_window::kMainClientPath).empty()) {
       gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
@@ -90,7 +94,7 @@ void LaunchGame(Program& prog) {
       BrowseMainClientPath(prog);
     } else {
       PumpingWait(prog, 50);
-      StartClient(prog, gui.GetText(kMainWindow, main_window::kMainClientPath));
+      failed = !StartClient(prog, gui.GetText(kMainWindow, main_window::kMainClientPath)) || failed;
     }
   }
   if (gui.GetText(kMainWindow, main_window::kClientBox) == "体验") {
@@ -100,11 +104,11 @@ void LaunchGame(Program& prog) {
     } else {
       if (gui.GetChecked(kMainWindow, main_window::kSpeedModeBox)) SpeedModeCall(prog, 1);
       PumpingWait(prog, 50);
-      StartClient(prog, gui.GetText(kMainWindow, main_window::kTestClientPath));
+      failed = !StartClient(prog, gui.GetText(kMainWindow, main_window::kTestClientPath)) || failed;
     }
   }
   // The window stays reachable through the tray icon.
-  gui.SetVisible(kMainWindow, "", false);
+  if (!failed) gui.SetVisible(kMainWindow, "", false);
 }
 
 void BindGameLaunch(Program& prog) {
