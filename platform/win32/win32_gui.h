@@ -169,6 +169,11 @@ class Gui : public plat::Gui {
   HFONT FontFor(const plat::ControlDef& def);
   std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
+  // Key fields (win32_dialog_keys.cpp).
+  // A system key (Alt, F10, Alt with another) in a key field: true when the field keeps it.
+  bool KeepSystemKey(const Control& c, UINT msg, WPARAM w);
+  // The release of a key a key field kept, arriving where the focus has gone since.
+  bool TakeKeptKeyUp(WPARAM w);
 
  private:
   friend class Browser;
@@ -236,6 +241,7 @@ class Gui : public plat::Gui {
   std::deque<std::function<void()>> calls_;
   std::map<HWND, bool> balloonTools_;               // balloon tooltips that have their tool
   std::map<std::string, HWND> shownBalloons_;       // window name -> its balloon on screen
+  WPARAM keptSystemKey_ = 0;  // a system key down in a key field, until it comes up
   friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 
