@@ -70,6 +70,9 @@ struct WindowDef {
   std::string icon;  // picture resource of the window icon
   std::vector<ControlDef> controls;
   std::vector<MenuDef> menus;
+  // Buttons a dialog's keys press: Return the default one (or a focused button), Escape the
+  // cancel one. "" for none.
+  std::string defaultButton, cancelButton;
 };
 
 }  // namespace plat

@@ -33,6 +33,7 @@ Gui::Gui() {
   instance_ = this;
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   RegisterClasses();
+  messageHook_.reset(SetWindowsHookExW(WH_GETMESSAGE, MessageHookProc, nullptr, GetCurrentThreadId()));
 }
 
 Gui::~Gui() {
