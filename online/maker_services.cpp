@@ -32,8 +32,23 @@ ServiceReply Post(Program& prog, const std::string& host, const std::string& pat
 }  // namespace
 
 std::string QueryValue(Program& prog, const std::string& text) {
-  if (prog.online.theTextCodec) return prog.online.theTextCodec->UrlEncode(text);
-  return TextCodec().UrlEncode(text);
+  const std::string encoded =
+      prog.online.theTextCodec ? prog.online.theTextCodec->UrlEncode(text) : TextCodec().UrlEncode(text);
+  // The codec keeps "*", ",", "/" and "@": the platform folds a "/../" in the query into
+  // another path, and a value is safe only as letters, digits, "._-" and escapes.
+  std::string out;
+  out.reserve(encoded.size());
+  for (char c : encoded) {
+    if (c == '*' || c == ',' || c == '/' || c == '@') {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(unsigned char)c >> 4];
+      out += kHex[(unsigned char)c & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string SchemeCheckValue(Program& prog, const std::string& text) {
