@@ -23,7 +23,8 @@ void GlobalStateInit(Program& prog) {
 }
 
 WebClient NewWebClient(Program& prog) {
-  return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs);
+  return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs,
+                   prog.settings.maxReplyBytes);
 }
 
 void InitHookLists(Program& prog) {

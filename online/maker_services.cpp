@@ -24,7 +24,8 @@ ServiceReply Post(Program& prog, const std::string& host, const std::string& pat
   // Read at once: a request run by a handler inside ours has finished before ours did,
   // so the status is still ours.
   r.status = web.responseStatus;
-  r.answered = r.status > 0;
+  // A redirect is not followed, and its reply is no answer of the service.
+  r.answered = r.status > 0 && !(r.status >= 300 && r.status <= 399);
   if (!r.answered) r.body.clear();
   return r;
 }

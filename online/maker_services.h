@@ -7,8 +7,9 @@
 
 class Program;
 
-// One reply. A request that failed (no connection, no status line, a cut body, a time-out)
-// is not answered; its body is "".
+// One reply. A request that failed (no connection, no status line, a cut body, a time-out,
+// a body beyond the size bound) or that was answered by a redirect is not answered; its
+// body is "".
 struct ServiceReply {
   bool answered = false;
   int status = 0;

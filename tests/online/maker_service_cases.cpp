@@ -168,7 +168,9 @@ TEST_F(MakerServices, ValuesFromTheUserOrAFileAreEncodedWhole) {
       // The check value over the account as it stands, after the last value.
       const std::string chk = param(r, "chk");
       EXPECT_EQ(r.target.substr(r.target.size() - chk.size() - 5), "&chk=" + chk) << c.what;
-      if (std::string(c.what) != "upload") EXPECT_EQ(chk, Chk(account)) << c.what;
+      if (std::string(c.what) != "upload") {
+        EXPECT_EQ(chk, Chk(account)) << c.what;
+      }
     }
   }
   // What the service took comes back whole.
@@ -176,6 +178,38 @@ TEST_F(MakerServices, ValuesFromTheUserOrAFileAreEncodedWhole) {
   ServiceReply down = RequestSchemeDownload(prog(), account);
   ASSERT_TRUE(down.Ok());
   EXPECT_EQ(prog().online.theTextCodec->UrlDecode(down.body), file);
+}
+
+// A redirect is no answer of any endpoint, and nothing goes to the host it names.
+TEST_F(MakerServices, ARedirectIsAFailedRequestOfEveryEndpoint) {
+  const std::string port = env->PeerHost().substr(env->PeerHost().find(':') + 1);
+  const std::string elsewhere = "http://localhost:" + port + "/peer/elsewhere";
+  struct Case {
+    const char* endpoint;
+    std::function<ServiceReply()> send;
+  } cases[] = {
+      {"usage", [&] { return PostUsageReport(prog(), "00AABBCCDDEE"); }},
+      {"version", [&] { return RequestLatestVersion(prog()); }},
+      {"dual", [&] { return RequestDualInstanceSwitch(prog()); }},
+      {"login", [&] { return PostPassportLogin(prog(), "p@zelqa.com", "x"); }},
+      {"download", [&] { return RequestSchemeDownload(prog(), "p@zelqa.com"); }},
+      {"upload", [&] { return PostSchemeUpload(prog(), "p@zelqa.com", "[a]\r\n"); }},
+      {"clear", [&] { return PostClearSchemes(prog(), "p@zelqa.com"); }},
+  };
+  for (const auto& c : cases) {
+    for (int status : {301, 302, 307}) {
+      env->PeerReset();
+      env->PeerCanned("/peer/elsewhere", 200, "1");
+      env->PeerRedirect(c.endpoint, status, elsewhere);
+      ServiceReply r = c.send();
+      EXPECT_FALSE(r.answered) << c.endpoint << " " << status;
+      EXPECT_FALSE(r.Ok()) << c.endpoint << " " << status;
+      EXPECT_EQ(r.body, "") << c.endpoint << " " << status;
+      auto log = env->PeerLog();
+      EXPECT_EQ(log.size(), 1u) << c.endpoint << " " << status;
+      for (const auto& req : log) EXPECT_NE(req.Path(), "/peer/elsewhere") << c.endpoint;
+    }
+  }
 }
 
 TEST_F(MakerServices, ReplyForms) {

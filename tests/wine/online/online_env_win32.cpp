@@ -79,6 +79,15 @@ class Win32OnlineEnv : public OnlineEnv {
     control_["delay " + key] = std::to_string(ms);
     WriteControl();
   }
+  void PeerRedirect(const std::string& key, int status, const std::string& location) override {
+    control_["redirect " + key] = std::to_string(status) + " " + location;
+    WriteControl();
+  }
+  void PeerTrickle(const std::string& key, int intervalMs) override {
+    control_["fail " + key] = "trickle";
+    control_["trickle-ms"] = std::to_string(intervalMs);
+    WriteControl();
+  }
   void PeerUser(const std::string& id, const std::string& password) override {
     users_[id] = password;
     WriteControl();
