@@ -42,6 +42,8 @@ class OnlineEnv {
   virtual void ExpectSilence() = 0;
   // Runs fn once, at the next point where the program handles its window messages.
   virtual void AtNextPump(std::function<void()> fn) = 0;
+  // Runs fn at every point where the program handles its window messages, to the end of the test.
+  virtual void AtEveryPump(std::function<void()> fn) = 0;
   virtual int PumpCount() = 0;
   // The program's clock (virtual on the sim).
   virtual int64_t NowMs() = 0;

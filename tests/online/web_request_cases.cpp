@@ -1,5 +1,6 @@
 // Requests of the web client against the stand-in peer, on the backend under test.
 #include <algorithm>
+#include <cstdio>
 
 #include "frame/entry.h"
 #include "online/web_client.h"
@@ -223,6 +224,30 @@ TEST_F(WebRequest, RepliesBeyondTheSizeBoundFail) {
   env->PeerFail("/peer/h", "huge");
   EXPECT_EQ(web->PostText(Url("/peer/h")), "");
   EXPECT_EQ(web->responseStatus, 0);
+}
+
+// While a large reply is read the window's messages are handled throughout: the longest
+// stretch without a pump is far below what a user notices (a generous bound; the figure is
+// printed).
+TEST_F(WebRequest, TheWindowIsLiveWhileALargeReplyIsRead) {
+  const size_t n = size_t(10) << 20;
+  bool reading = false;
+  int64_t last = env->NowMs(), worst = 0;
+  env->AtEveryPump([&] {
+    const int64_t now = env->NowMs();
+    if (reading) worst = std::max(worst, now - last);
+    last = now;
+  });
+  reading = true;
+  const int64_t start = last = env->NowMs();
+  const std::string body = web->PostBytes(Url("/peer/bytes?n=" + std::to_string(n)));
+  reading = false;
+  const int64_t took = env->NowMs() - start;
+  EXPECT_EQ(body.size(), n);
+  EXPECT_TRUE(body == Pattern(n));
+  std::printf("[ note ] 10 MB reply read in %lld ms; longest stretch without handling messages %lld ms\n",
+              (long long)took, (long long)worst);
+  EXPECT_LT(worst, 1000);
 }
 
 TEST_F(WebRequest, ARequestFromAPumpPointKeepsBothReplies) {

@@ -26,6 +26,7 @@ class SimOnlineEnv : public OnlineEnv {
   std::vector<peer::LoggedRequest> PeerLog() override { return SharedPeer().Requests(); }
   void ExpectSilence() override { world.net.wait.realGraceMs = 20; }
   void AtNextPump(std::function<void()> fn) override;
+  void AtEveryPump(std::function<void()> fn) override { world.core.pumpHooks.push_back(std::move(fn)); }
   int PumpCount() override { return world.core.pumpCount; }
   int64_t NowMs() override { return world.NowMs(); }
   std::string TempDir() override;

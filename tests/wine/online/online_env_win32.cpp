@@ -124,6 +124,7 @@ class Win32OnlineEnv : public OnlineEnv {
       f();
     });
   }
+  void AtEveryPump(std::function<void()> fn) override { gui_.pumpHooks.push_back(std::move(fn)); }
   int PumpCount() override { return gui_.pumpCount; }
   int64_t NowMs() override { return sys_.NowMicros() / 1000; }
   std::string TempDir() override {
