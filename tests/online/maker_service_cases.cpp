@@ -4,7 +4,7 @@
 #include <cctype>
 #include <functional>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "base/ascii.h"
 #include "automation/bag_slots.h"
 #include "automation/key_names.h"

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "frame/entry.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "app/program.h"
+#include "online/settings_file.h"
 #include "online/version_check.h"
 #include "platform/sim/sim_world.h"
 #include "tests/unit/online_env_sim.h"
