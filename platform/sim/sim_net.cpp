@@ -211,9 +211,9 @@ std::unique_ptr<HttpConnection> Net::StartFollowing(Exchange ex, HttpReplyHead& 
   for (int hop = 0;; ++hop) {
     auto conn = Start(ex, head, idle);
     const int s = head.status;
+    const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;
     const std::string location = head.Header("Location");
-    if (!conn || !follow || hop >= 10 || location.empty() || !(s == 301 || s == 302 || s == 303 || s == 307 || s == 308))
-      return conn;
+    if (!conn || !follow || hop >= 10 || location.empty() || !redirect) return conn;
     Address from = ParseAbsolute(ex.url);
     if (ParseAbsolute(location).ok) {
       ex.url = location;

@@ -131,8 +131,8 @@ TEST_F(MakerServices, ValuesFromTheUserOrAFileAreEncodedWhole) {
     std::string prefix;  // the fixed text before the first value
     std::vector<std::pair<std::string, std::string>> values;  // name, text it stands for
   } cases[] = {
-      {"usage", [&] { return PostUsageReport(prog(), account); }, "/tools/kivora/qrn/web/kivora.php?SoftwareID=147&macAdd=",
-       {{"macAdd", account}}},
+      {"usage", [&] { return PostUsageReport(prog(), account); },
+       "/tools/kivora/qrn/web/kivora.php?SoftwareID=147&macAdd=", {{"macAdd", account}}},
       {"login", [&] { return PostPassportLogin(prog(), noAt + gbk + "@" + noAt, "x"); }, "/sso/login.jsp?userid=",
        {{"userid", noAt + gbk + "@" + noAt}}},
       {"download", [&] { return RequestSchemeDownload(prog(), account); },

@@ -90,7 +90,8 @@ TEST(VersionCheck, RepliesGiveTheLabelsAndMayStartTheUpdater) {
 TEST(VersionCheck, ARedirectShowsNothingNewAndStartsNoUpdater) {
   PeerProgram p;
   p.WriteFile("version.ini", "[version]\r\nversion=1.0\r\n");
-  SharedPeer().SetRedirect("version", 302, "http://localhost:" + std::to_string(SharedPeer().Port()) + "/peer/elsewhere");
+  const std::string elsewhere = "http://localhost:" + std::to_string(SharedPeer().Port()) + "/peer/elsewhere";
+  SharedPeer().SetRedirect("version", 302, elsewhere);
   SharedPeer().SetCanned("/peer/elsewhere", peer::Canned{200, "9.9.9", {}});
   ProgramEntry(p.prog);
   EXPECT_EQ(p.Text(main_window::kUpdateLabel2), "最新版本：");
