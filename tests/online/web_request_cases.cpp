@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/entry.h"
+#include "online/text_codec.h"
 #include "online/web_client.h"
 #include "tests/online/online_env.h"
 
@@ -248,6 +249,14 @@ TEST_F(WebRequest, TheWindowIsLiveWhileALargeReplyIsRead) {
   std::printf("[ note ] 10 MB reply read in %lld ms; longest stretch without handling messages %lld ms\n",
               (long long)took, (long long)worst);
   EXPECT_LT(worst, 1000);
+  // What decoding such a reply costs on its own (the codec handles no messages).
+  std::string escaped;
+  escaped.reserve(n);
+  while (escaped.size() + 3 <= n) escaped += "%B7";
+  const int64_t decodeStart = env->NowMs();
+  const std::string decoded = TextCodec().UrlDecode(escaped);
+  std::printf("[ note ] decoding 10 MB of escapes took %lld ms\n", (long long)(env->NowMs() - decodeStart));
+  EXPECT_EQ(decoded.size(), escaped.size() / 3);
 }
 
 TEST_F(WebRequest, ARequestFromAPumpPointKeepsBothReplies) {
