@@ -138,6 +138,13 @@ TEST_F(LoginWindowTest, TheReplyFormsOfThePassport) {
        nullptr},
       {"a closed port", [](peer::Peer&) {}, kPassportUnreachable, "127.0.0.1:1"},
       {"an unknown host", [](peer::Peer&) {}, kPassportUnreachable, "no-such-host.invalid"},
+      // A redirect is followed nowhere: no reply of the passport's own.
+      {"a redirect to a host saying success",
+       [](peer::Peer& p) {
+         p.SetRedirect("login", 302, "http://localhost:" + std::to_string(p.Port()) + "/peer/elsewhere");
+         p.SetCanned("/peer/elsewhere", {200, "success", {}});
+       },
+       kPassportUnreachable, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
