@@ -36,21 +36,12 @@ void InitModuleGlobals(Program& prog) {
   InitHookLists(prog);
 }
 
-void InitGlobalConstants(Program& prog) {
-  // IEnumVARIANT {00020404-0000-0000-C000-000000000046}: Data1..3 little-endian, Data4 as is.
-  static const unsigned char kIid[16] = {0x04, 0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                         0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-  prog.online.iidEnumVariant.clear();
-  prog.online.iidEnumVariant.assign(reinterpret_cast<const char*>(kIid), sizeof kIid);
-}
-
 int LoadMainWindow(Program& prog) {
   prog.gui.LoadWindow(kMainWindow, "", false);
   return 0;
 }
 
 void GlobalStateFree(Program& prog) {
-  prog.online.iidEnumVariant.clear();
   if (prog.online.theWebClient) prog.online.theWebClient->Destroy();
   prog.online.theWebClient.reset();
   prog.online.macAddress.clear();
@@ -66,7 +57,6 @@ void GlobalStateFree(Program& prog) {
   prog.outfit.gameSnapshot.clear();
   prog.input.pendingDelay.reset();
   prog.online.hoverTable.clear();
-  prog.online.osArchitecture.clear();
   prog.frame.globalsLive = false;
 }
 
@@ -90,7 +80,6 @@ int ProgramEntry(Program& prog) {
   BindAllHandlers(prog);
   InitModuleGlobals(prog);
   prog.gui.SetExitRoutine([&prog] { FreeModuleGlobals(prog); });
-  InitGlobalConstants(prog);
   LoadMainWindow(prog);
   prog.gui.RunMessageLoop();
   return 0;

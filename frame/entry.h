@@ -23,7 +23,6 @@ WebClient NewWebClient(Program& prog);
 void InitModuleGlobals(Program& prog);  // GlobalStateInit, then InitHookLists
 void GlobalStateInit(Program& prog);
 void InitHookLists(Program& prog);
-void InitGlobalConstants(Program& prog);
 int LoadMainWindow(Program& prog);
 void FreeModuleGlobals(Program& prog);  // the exit routine
 void GlobalStateFree(Program& prog);
