@@ -8,6 +8,7 @@
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
 #include "frame/impl_settings.h"
+#include "frame/main_window.h"
 #include "frame/program.h"
 #include "frame/settings_file.h"
 #include "online/account.h"
@@ -222,6 +223,9 @@ void LoadScheme(Program& prog, const std::string& name) {
       }
     }
   }
+
+  // The speed-mode picture shows its box's state, however the box got it.
+  UpdateSpeedModeIcon(prog);
 
   const std::vector<SchemeList> lists = AllSchemeLists();
   for (const SchemeList& l : lists) gui.ListClear(kMainWindow, l.control);

@@ -261,6 +261,16 @@ TEST_F(SchemePages, EveryKeyLineOfAListGivesARow) {
               ElementsAre(JoinRowCells({"A键", "65"}), JoinRowCells({"B键", "66"}), JoinRowCells({"A键", "65"})));
 }
 
+TEST_F(SchemePages, TheSpeedModePictureFollowsItsBoxAsASchemeSetsIt) {
+  world.sys.WriteWholeFile(file, "[on]\r\nset7=0\r\n[off]\r\nset7=1\r\n");
+  LoadScheme(prog, "on");
+  EXPECT_TRUE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOn);
+  LoadScheme(prog, "off");
+  EXPECT_FALSE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOff);
+}
+
 TEST_F(SchemePages, OldFilesAndShortRowsLoad) {
   // An old file keeps one key5 for both fields and has no lfkey1.
   world.sys.WriteWholeFile(file,
