@@ -279,6 +279,9 @@ void Gui::CreateControl(Window& w, Control& c) {
     case Kind::StatusBar:
       SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
       break;
+    case Kind::Label:
+      UpdateLabelTip(w, c);
+      break;
     case Kind::Browser:
       // The engine takes tens of milliseconds to start: it comes after the window has painted,
       // showing the address meanwhile.
@@ -606,6 +609,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     case Kind::Group:
       SetWindowTextW(c.hwnd, wide.c_str());
       InvalidateRect(c.hwnd, nullptr, TRUE);
+      UpdateLabelTip(W(win), c);
       break;
     case Kind::Edit:
     case Kind::Combo:
