@@ -253,6 +253,8 @@ void Gui::CreateControl(Window& w, Control& c) {
     }
     case Kind::Tab: {
       size_t n = d.items.empty() ? 1 : d.items.size();
+      // Room beside each page caption, so a long one does not touch its tab's edges.
+      SendMessageW(c.hwnd, TCM_SETPADDING, 0, MAKELPARAM(kTabTextPadding, 3));
       for (size_t i = 0; i < d.items.size(); ++i) {
         std::wstring caption = Wide(d.items[i]);
         TCITEMW item{};

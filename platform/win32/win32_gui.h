@@ -84,6 +84,9 @@ struct LabelLook {
 };
 LabelLook LayoutLabel(HDC dc, const std::wstring& text, int width, int height, bool wrap, HFONT font);
 
+// The blank beside a page caption on each side of its tab.
+inline constexpr int kTabTextPadding = 14;
+
 // What a window handle of ours stands for.
 struct Node {
   Window* win = nullptr;

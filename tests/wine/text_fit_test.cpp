@@ -130,7 +130,7 @@ void Measure(win32::Gui& gui, HDC dc, const plat::WindowDef& win, const plat::Co
     case Kind::Tab: {
       // Each page caption with the tab's own padding, side by side in one row.
       int row = 0;
-      for (const auto& caption : c.items) row += Extent(dc, caption) + 2 * 6 + 2;
+      for (const auto& caption : c.items) row += Extent(dc, caption) + 2 * win32::kTabTextPadding + 2;
       if (row > c.w) clipped.push_back({where + "page captions", row, c.w});
       return;
     }
