@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "frame/impl_settings.h"
+#include "online/impl_settings.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "base/ascii.h"

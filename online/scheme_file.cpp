@@ -1,4 +1,4 @@
-#include "frame/scheme_file.h"
+#include "online/scheme_file.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,10 +7,10 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
-#include "frame/impl_settings.h"
-#include "frame/main_window.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "online/game_launch.h"
+#include "online/impl_settings.h"
+#include "online/online_context.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/version_check.h"
 #include "base/ascii.h"
@@ -103,12 +103,12 @@ bool AccountNameIsFileName(const std::string& account) {
   return true;
 }
 
-std::string SchemeFilePathOf(Program& prog, const std::string& account) {
+std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account) {
   if (!AccountNameIsFileName(account)) return "";
   return prog.sys.ProgramFolder() + "\\" + account + ".ini";
 }
 
-std::string SchemeFileForUse(Program& prog) {
+std::string SchemeFileForUse(OnlineContext& prog) {
   std::string path = SchemeFilePathOf(prog, prog.online.accountName);
   if (path.empty()) prog.gui.MessageBox(kAccountNotFileName, "信息：", plat::kMbOk | plat::kMbIconWarning);
   return path;
@@ -139,7 +139,7 @@ SectionKeys SectionKeysOfText(const std::string& text, const std::string& sectio
   return out;
 }
 
-SectionKeys ListSectionKeys(Program& prog, const std::string& path, const std::string& section) {
+SectionKeys ListSectionKeys(OnlineContext& prog, const std::string& path, const std::string& section) {
   std::string bytes;
   if (!prog.sys.ReadWholeFile(path, bytes)) bytes.clear();
   return SectionKeysOfText(bytes, section);
@@ -165,7 +165,7 @@ bool IsSchemeListSection(const std::string& section) {
                      [&](const char* s) { return EndsWithNoCase(section, s); });
 }
 
-std::vector<std::string> SchemeNamesOfFile(Program& prog, const std::string& path) {
+std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::string& path) {
   std::vector<std::string> names;
   if (path.empty() || !prog.sys.FindFile(path)) return names;
   // Only the exact endings the writer uses mark a list section: "x-HZSET" is a scheme.
@@ -193,7 +193,7 @@ std::string SchemeNameProblem(const std::string& raw) {
   return "";
 }
 
-void LoadScheme(Program& prog, const std::string& name) {
+void LoadScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   // No file, or the empty name (which would address the keys above the first header): nothing is read.
@@ -252,7 +252,7 @@ void LoadScheme(Program& prog, const std::string& name) {
   FashionListChanged(prog);
 }
 
-bool WriteScheme(Program& prog, const std::string& name) {
+bool WriteScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
