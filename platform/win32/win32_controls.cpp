@@ -279,7 +279,7 @@ void Gui::CreateControl(Window& w, Control& c) {
       if (!c.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(c.text.c_str())), 0);
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
+      ShowStatusText(c);
       break;
     case Kind::Label:
       UpdateLabelTip(w, c);
@@ -624,7 +624,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
       --muted_;
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(wide.c_str()));
+      ShowStatusText(c);
       break;
     case Kind::Progress:
       SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);

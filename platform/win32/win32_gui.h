@@ -228,6 +228,8 @@ class Gui : public plat::Gui {
   void PaintLabel(HWND h, HDC dc, const Control& c);
   // Gives a label the hover text of a text it shows cut, and takes it away again.
   void UpdateLabelTip(Window& w, Control& c);
+  // A status bar's text by the labels' rule: one that does not fit ends in "…".
+  void ShowStatusText(Control& c);
   void PaintPanel(HWND h, HDC dc, const Node& node);
   void DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c);
   HBRUSH BackBrushFor(Control& c, HDC dc);

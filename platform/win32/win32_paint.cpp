@@ -308,6 +308,21 @@ void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
   BitBlt(dc, 0, 0, rc.right, rc.bottom, cv.dc, 0, 0, SRCCOPY);
 }
 
+void Gui::ShowStatusText(Control& c) {
+  RECT part{};
+  SendMessageW(c.hwnd, SB_GETRECT, 0, LPARAM(&part));
+  std::wstring shown = Wide(c.text);
+  {
+    WindowDc screen(nullptr);
+    HFONT face = FontFor(c.def);
+    Selected font(screen.get(), face);
+    // The bar draws its text a few pixels inside the part's edges.
+    const LabelLook look = LayoutLabel(screen.get(), shown, part.right - part.left - 6, part.bottom - part.top, false, face);
+    if (look.cut) shown = look.lines.front();
+  }
+  SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(shown.c_str()));
+}
+
 void Gui::UpdateLabelTip(Window& w, Control& c) {
   if (!c.hwnd || c.def.kind != Kind::Label) return;
   RECT rc;

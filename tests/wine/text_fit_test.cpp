@@ -256,3 +256,32 @@ TEST(TextFit, ALabelShowingItsTextCutHasTheWholeTextAsItsHoverText) {
   gui.CloseWindow(kMainWindow);
   gui.ProcessMessages();
 }
+
+TEST(TextFit, ThePopUpsStatusCutsATextTooLongForIt) {
+  win32::Gui& gui = TestWorld().gui;
+  RegisterTemplates(gui);
+  ASSERT_TRUE(gui.LoadWindow(kProgressPopup, "", false));
+  const plat::WindowDef def = ProgressPopupTemplate();
+  int index = -1;
+  for (size_t i = 0; i < def.controls.size(); ++i)
+    if (def.controls[i].name == progress_popup::kStatus) index = int(i);
+  HWND bar = ControlHwnd(HWND(gui.WindowHandle(kProgressPopup)), index);
+  ASSERT_TRUE(bar);
+  auto shown = [&] {
+    wchar_t text[512] = {};
+    SendMessageW(bar, SB_GETTEXTW, 0, LPARAM(text));
+    return std::wstring(text);
+  };
+  const std::string fits = "疯狂耗疲劳:正在执行第1次,还剩20次";
+  gui.SetText(kProgressPopup, progress_popup::kStatus, fits);
+  EXPECT_EQ(shown(), win32::Wide(fits));
+  const std::string tooLong = "疯狂耗疲劳:正在执行第1次,还剩123456789012345678901234567890次";
+  gui.SetText(kProgressPopup, progress_popup::kStatus, tooLong);
+  const std::wstring cut = shown();
+  ASSERT_FALSE(cut.empty());
+  EXPECT_EQ(cut.back(), L'\u2026');
+  EXPECT_EQ(cut.substr(0, 10), win32::Wide(tooLong).substr(0, 10));
+  EXPECT_EQ(gui.GetText(kProgressPopup, progress_popup::kStatus), tooLong);  // the record keeps it whole
+  gui.CloseWindow(kProgressPopup);
+  gui.ProcessMessages();
+}
