@@ -29,7 +29,7 @@ using plat::Kind;
 // counts at their longest (a process id of ten digits, passes and rounds of four).
 struct Written {
   const char* window;
-  const char* control;
+  std::string control;
   std::string text;
 };
 const std::string kVersion = ZELQA_VERSION;
@@ -47,6 +47,8 @@ const Written kWritten[] = {
     {kMainWindow, main_window::kUpdateLabel2, "最新版本：" + kVersion},
     {kMainWindow, main_window::kCheckUpdateLabel, "升级"},
     {kMainWindow, main_window::kLoginLink, "[注销]"},
+    {kMainWindow, main_window::kAccountLabel, "player2027@zelqa.com"},  // an account of usual length
+    {kMainWindow, main_window::MenuStateLabel(main_window::kAutofireMenuItem), main_window::kStateOn},
     {kProgressPopup, progress_popup::kStatus, "疯狂耗疲劳:正在执行第1次,还剩9999次"},
     {kProgressPopup, progress_popup::kStatus, "疯狂耗疲劳:正在执行第9999次,还剩9998次"},
     {kProgressPopup, progress_popup::kStatus, "疯狂小退中..."},
