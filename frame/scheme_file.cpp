@@ -180,9 +180,15 @@ std::string SchemeNameProblem(const std::string& raw) {
   if (name.empty()) return kSchemeNameEmpty;
   bool bad = false;
   gbk::ForEachChar(name, [&](size_t at, size_t n) {
-    if (n == 2) return;
     const unsigned char c = (unsigned char)name[at];
-    if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']') bad = true;
+    // A lead byte without a second byte that can follow it is no character: the profile
+    // functions would drop it or write "?", and the scheme would not be found again.
+    if (n == 2) {
+      const unsigned char t = (unsigned char)name[at + 1];
+      if (t < 0x40 || t == 0x7F || t == 0xFF) bad = true;
+      return;
+    }
+    if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']' || gbk::IsLeadByte(c)) bad = true;
   });
   if (bad || IsSchemeListSection(name)) return kSchemeNameInvalid;
   return "";

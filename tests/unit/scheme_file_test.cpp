@@ -124,6 +124,9 @@ TEST(SchemeFileNames, SchemeNameRules) {
       {"x-LFSET", kSchemeNameInvalid},
       {"-szset", kSchemeNameInvalid},
       {"x-szset2", ""},
+      {"\xB7\xBD\x81", kSchemeNameInvalid},    // ends in a lone lead byte
+      {"\xB7\xBD\x81  ", kSchemeNameInvalid},
+      {"a\x81 b", kSchemeNameInvalid},           // a lead byte before a blank
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
