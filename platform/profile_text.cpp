@@ -236,21 +236,50 @@ struct Editor::State {
   bool inSystemForm = false;  // sections are what reading their own text gives
   std::optional<Written> last;
 
-  void Settle() {
-    if (!changed) return;
+  // What Settle changed, to put back when the next call changes nothing (the file then
+  // keeps the last write's names and value as it gave them).
+  struct Undo {
+    std::optional<Written> last;
+    bool inSystemForm = false;
+    std::optional<std::vector<Section>> sections;
+    std::string sectionName, keyName, value;
+  };
+
+  Undo Settle() {
+    Undo u{last, inSystemForm, std::nullopt, {}, {}, {}};
+    if (!changed) return u;
     std::optional<Written> w = last;
     last.reset();
     if (inSystemForm && w && Simple(*w)) {
       Section& s = sections[w->section];
       Key& k = s.keys[w->key];
+      u.sectionName = s.name;
+      u.keyName = k.name;
+      u.value = *k.value;
       k.name = Trim(k.name);
       k.value = Trim(*k.value);
       if (w->newSection) s.name = Trim(s.name);
-      return;
+      return u;
     }
-    if (inSystemForm && !w) return;
+    if (inSystemForm && !w) return u;
+    u.sections = sections;
     sections = Parse(Join(sections));
     inSystemForm = true;
+    return u;
+  }
+
+  void Restore(Undo&& u) {
+    if (u.sections) {
+      sections = std::move(*u.sections);
+    } else if (u.last && !u.keyName.empty()) {
+      Section& s = sections[u.last->section];
+      Key& k = s.keys[u.last->key];
+      s.name = u.sectionName;
+      k.name = u.keyName;
+      k.value = u.value;
+    }
+    last = u.last;
+    inSystemForm = u.inSystemForm;
   }
 
   bool Simple(const Written& w) const {
@@ -272,27 +301,60 @@ Editor::Editor(std::string file) : s_(std::make_unique<State>()) {
 Editor::~Editor() = default;
 
 void Editor::Set(const std::string& section, const std::string& key, const std::string& value) {
-  s_->Settle();
+  State::Undo undo = s_->Settle();
   Written w;
-  if (!SetIn(s_->sections, section, key, value, w)) return;
+  if (!SetIn(s_->sections, section, key, value, w)) {
+    s_->Restore(std::move(undo));
+    return;
+  }
   s_->changed = true;
   s_->last = w;
 }
 
 void Editor::DeleteSection(const std::string& section) {
-  s_->Settle();
-  if (!DeleteSectionIn(s_->sections, section)) return;
+  State::Undo undo = s_->Settle();
+  if (!DeleteSectionIn(s_->sections, section)) {
+    s_->Restore(std::move(undo));
+    return;
+  }
   s_->changed = true;
   s_->inSystemForm = false;  // the first section may have gone: read again before the next write
 }
 
 void Editor::DeleteSections(const std::string& section) {
-  while (true) {
-    s_->Settle();
-    if (!DeleteSectionIn(s_->sections, section)) return;
+  for (;;) {
+    State::Undo undo = s_->Settle();
+    if (!DeleteSectionIn(s_->sections, section)) {
+      s_->Restore(std::move(undo));
+      return;
+    }
     s_->changed = true;
     s_->inSystemForm = false;
   }
+}
+
+void Editor::DeleteLaterSections(const std::string& section) {
+  const std::string name = Arg(section);
+  State::Undo undo = s_->Settle();
+  auto& all = s_->sections;
+  bool first = true, removed = false;
+  for (auto it = all.begin(); it != all.end();) {
+    if (!SameName(it->name, name)) {
+      ++it;
+    } else if (first) {
+      first = false;
+      ++it;
+    } else {
+      it = all.erase(it);
+      removed = true;
+    }
+  }
+  if (!removed) {
+    s_->Restore(std::move(undo));
+    return;
+  }
+  s_->changed = true;
+  s_->inSystemForm = false;
 }
 
 std::string Editor::Text() const { return s_->changed ? Join(s_->sections) : s_->original; }

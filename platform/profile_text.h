@@ -28,6 +28,8 @@ class Editor {
   void DeleteSection(const std::string& section);
   // Every section of that name, however often it stands.
   void DeleteSections(const std::string& section);
+  // Every section of that name but the first, the one reads and writes find.
+  void DeleteLaterSections(const std::string& section);
   std::string Text() const;
 
  private:
