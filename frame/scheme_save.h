@@ -3,7 +3,7 @@
 // maker's scheme service (图形按钮_保存).
 #include <string>
 
-class Program;
+struct FrameContext;
 
 inline constexpr const char* kLoginBeforeSaving = "请先登陆Zelqa账号再保存";
 inline constexpr const char* kSchemeWriteFailed = "方案保存失败：无法写入方案文件。";
@@ -18,7 +18,7 @@ struct SchemeState {
 };
 
 // Our own input box for the name; false when the user cancelled.
-bool AskSchemeName(Program& prog, std::string& name);
-void SaveAndUploadScheme(Program& prog);
+bool AskSchemeName(FrameContext& prog, std::string& name);
+void SaveAndUploadScheme(FrameContext& prog);
 
-void BindSchemeSave(Program& prog);
+void BindSchemeSave(FrameContext& prog);

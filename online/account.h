@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-class Program;
+struct OnlineContext;
 
 struct AccountState {
   // Login windows opened so far: a check belongs to the window it started in, and a window
@@ -18,7 +18,7 @@ struct AccountState {
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.
-bool LoggedIn(Program& prog);
+bool LoggedIn(OnlineContext& prog);
 
 // Start-up login with the remembered account name and stored password text.
-void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass);
+void LoginWithStoredAccount(OnlineContext& prog, const std::string& name, const std::string& storedPass);

@@ -3,10 +3,9 @@
 #include "automation/waits.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
-#include "frame/program.h"
-#include "frame/scheme_file.h"
-#include "frame/settings_file.h"
-#include "frame/tray_exit.h"
+#include "online/online_context.h"
+#include "online/scheme_file.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
@@ -28,19 +27,19 @@ bool UploadAccepted(const ServiceReply& reply) {
   return !gbk::ContainsNoCase(reply.body, "error") && !gbk::ContainsNoCase(reply.body, "fail");
 }
 
-void FillSchemeBox(Program& prog, const std::string& path) {
+void FillSchemeBox(OnlineContext& prog, const std::string& path) {
   for (const std::string& name : SchemeNamesOfFile(prog, path)) prog.gui.ListAdd(kMainWindow, kSchemeBox, name);
   if (prog.gui.ListCount(kMainWindow, kSchemeBox) > 0) prog.gui.SetListSel(kMainWindow, kSchemeBox, 0);
 }
 
-void ClearSchemeBox(Program& prog) {
+void ClearSchemeBox(OnlineContext& prog) {
   prog.gui.ListClear(kMainWindow, kSchemeBox);
   prog.gui.SetText(kMainWindow, kSchemeBox, "");
 }
 
 // The service's copy in the place of the local file, through a file of its own so that a
 // failed write leaves the old file whole.
-void ReplaceLocalFile(Program& prog, const std::string& path, const std::string& text) {
+void ReplaceLocalFile(OnlineContext& prog, const std::string& path, const std::string& text) {
   const std::string temp = path + ".download" + std::to_string(++prog.account.downloads);
   if (prog.sys.WriteWholeFile(temp, text) && prog.sys.RenameOver(temp, path)) return;
   prog.sys.DeleteFile(temp);
@@ -68,16 +67,16 @@ bool IsSchemeFileText(const std::string& text) {
   return sawHeader;
 }
 
-bool HasUnsentSchemes(Program& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
+bool HasUnsentSchemes(OnlineContext& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
 
-void MarkUnsentSchemes(Program& prog, const std::string& path, bool unsent) {
+void MarkUnsentSchemes(OnlineContext& prog, const std::string& path, bool unsent) {
   if (unsent)
     prog.sys.WriteWholeFile(MarkPath(path), "");
   else if (HasUnsentSchemes(prog, path))
     prog.sys.DeleteFile(MarkPath(path));
 }
 
-bool UploadSchemeFile(Program& prog, const std::string& account, const std::string& path) {
+bool UploadSchemeFile(OnlineContext& prog, const std::string& account, const std::string& path) {
   std::string text;
   if (!prog.sys.ReadWholeFile(path, text)) return false;
   if (!UploadAccepted(PostSchemeUpload(prog, account, text))) return false;
@@ -85,7 +84,7 @@ bool UploadSchemeFile(Program& prog, const std::string& account, const std::stri
   return true;
 }
 
-void DownloadSchemes(Program& prog) {
+void DownloadSchemes(OnlineContext& prog) {
   ClearSchemeBox(prog);
   std::string path;
   if (LoggedIn(prog)) {
@@ -113,14 +112,14 @@ void DownloadSchemes(Program& prog) {
   FillSchemeBox(prog, path);
 }
 
-std::string SchemeBoxText(Program& prog) {
+std::string SchemeBoxText(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const int sel = gui.GetListSel(kMainWindow, kSchemeBox);
   if (sel >= 0 && sel < gui.ListCount(kMainWindow, kSchemeBox)) return gui.ListItem(kMainWindow, kSchemeBox, sel);
   return gui.GetText(kMainWindow, kSchemeBox);
 }
 
-void SelectRememberedScheme(Program& prog) {
+void SelectRememberedScheme(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string wanted = ReadSetting(prog, "fangan1");
   const int n = gui.ListCount(kMainWindow, kSchemeBox);
@@ -135,14 +134,14 @@ void SelectRememberedScheme(Program& prog) {
   gui.SetListSel(kMainWindow, kSchemeBox, pick < 0 ? 0 : pick);
 }
 
-void SelectScheme(Program& prog) {
+void SelectScheme(OnlineContext& prog) {
   const std::string name = SchemeBoxText(prog);
   WriteSetting(prog, LoggedIn(prog) ? "fangan1" : "fangan", name);
   PumpingWait(prog, 200);
   LoadScheme(prog, name);
 }
 
-void ClearServerSchemes(Program& prog) {
+void ClearServerSchemes(OnlineContext& prog) {
   if (!LoggedIn(prog)) {
     if (prog.gui.MessageBox(kLoginBeforeClearing, "提示", plat::kMbYesNo | plat::kMbIconInfo) == plat::kIdYes)
       ShowLoginWindow(prog);
@@ -159,7 +158,7 @@ void ClearServerSchemes(Program& prog) {
   PumpingWait(prog, 200);
 }
 
-void RepairSchemeSave(Program& prog) {
+void RepairSchemeSave(OnlineContext& prog) {
   if (!LoggedIn(prog)) return;
   const std::string path = SchemeFileForUse(prog);
   if (path.empty()) return;
@@ -168,10 +167,10 @@ void RepairSchemeSave(Program& prog) {
   MarkUnsentSchemes(prog, path, false);
 }
 
-void BindServerSchemes(Program& prog) {
-  Program* p = &prog;
+void BindServerSchemes(OnlineContext& prog) {
+  OnlineContext* p = &prog;
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::DropDown, [p](const plat::Event&) { DownloadSchemes(*p); });
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::SelChanged, [p](const plat::Event&) { SelectScheme(*p); });
-  BindTrayItem(prog, 2, RepairSchemeSave);
-  BindTrayItem(prog, 3, ClearServerSchemes);
+  prog.frameCalls.bindTrayItem(2, RepairSchemeSave);
+  prog.frameCalls.bindTrayItem(3, ClearServerSchemes);
 }

@@ -5,7 +5,7 @@
 // taken yet is marked, and sent again before anything is fetched over it.
 #include <string>
 
-class Program;
+struct OnlineContext;
 
 inline constexpr const char* kLoginBeforeClearing = "请先登陆Zelqa账号再清空";
 
@@ -14,20 +14,20 @@ inline constexpr const char* kLoginBeforeClearing = "请先登陆Zelqa账号再�
 bool IsSchemeFileText(const std::string& text);
 
 // The local file at `path` holds changes the server lacks.
-bool HasUnsentSchemes(Program& prog, const std::string& path);
-void MarkUnsentSchemes(Program& prog, const std::string& path, bool unsent);
+bool HasUnsentSchemes(OnlineContext& prog, const std::string& path);
+void MarkUnsentSchemes(OnlineContext& prog, const std::string& path, bool unsent);
 // Sends the whole local file of `account`; true only when the service took it (then the
 // mark goes). A file that cannot be read sends nothing.
-bool UploadSchemeFile(Program& prog, const std::string& account, const std::string& path);
+bool UploadSchemeFile(OnlineContext& prog, const std::string& account, const std::string& path);
 
-void DownloadSchemes(Program& prog);
+void DownloadSchemes(OnlineContext& prog);
 // The text of 组合框_方案 as the selected item gives it.
-std::string SchemeBoxText(Program& prog);
+std::string SchemeBoxText(OnlineContext& prog);
 // After a login: the scheme `fangan1` names, matched whole first (ASCII case ignored), else
 // the first that begins with it; item 0 when it is empty or matches none.
-void SelectRememberedScheme(Program& prog);
-void SelectScheme(Program& prog);
-void ClearServerSchemes(Program& prog);
-void RepairSchemeSave(Program& prog);
+void SelectRememberedScheme(OnlineContext& prog);
+void SelectScheme(OnlineContext& prog);
+void ClearServerSchemes(OnlineContext& prog);
+void RepairSchemeSave(OnlineContext& prog);
 
-void BindServerSchemes(Program& prog);
+void BindServerSchemes(OnlineContext& prog);

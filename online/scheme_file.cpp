@@ -1,4 +1,4 @@
-#include "frame/scheme_file.h"
+#include "online/scheme_file.h"
 
 #include <algorithm>
 #include <iterator>
@@ -7,9 +7,9 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
-#include "frame/impl_settings.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "online/impl_settings.h"
+#include "online/online_context.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/version_check.h"
 #include "platform/profile_text.h"
@@ -103,12 +103,12 @@ bool AccountNameIsFileName(const std::string& account) {
   return true;
 }
 
-std::string SchemeFilePathOf(Program& prog, const std::string& account) {
+std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account) {
   if (!AccountNameIsFileName(account)) return "";
   return prog.sys.ProgramFolder() + "\\" + account + ".ini";
 }
 
-std::string SchemeFileForUse(Program& prog) {
+std::string SchemeFileForUse(OnlineContext& prog) {
   std::string path = SchemeFilePathOf(prog, prog.online.accountName);
   if (path.empty()) prog.gui.MessageBox(kAccountNotFileName, "信息：", plat::kMbOk | plat::kMbIconWarning);
   return path;
@@ -142,7 +142,7 @@ SectionKeys SectionKeysOfText(const std::string& text, const std::string& sectio
   return out;
 }
 
-SectionKeys ListSectionKeys(Program& prog, const std::string& path, const std::string& section) {
+SectionKeys ListSectionKeys(OnlineContext& prog, const std::string& path, const std::string& section) {
   std::string bytes;
   if (!prog.sys.ReadWholeFile(path, bytes)) bytes.clear();
   return SectionKeysOfText(bytes, section);
@@ -168,7 +168,7 @@ bool IsSchemeListSection(const std::string& section) {
                      [&](const char* s) { return EndsWithNoCase(section, s); });
 }
 
-std::vector<std::string> SchemeNamesOfFile(Program& prog, const std::string& path) {
+std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::string& path) {
   std::vector<std::string> names;
   if (path.empty() || !prog.sys.FindFile(path)) return names;
   for (const std::string& s : prog.sys.ProfileSections(path))
@@ -195,7 +195,7 @@ std::string SchemeNameProblem(const std::string& raw) {
   return "";
 }
 
-void LoadScheme(Program& prog, const std::string& name) {
+void LoadScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   // No file, or the empty name (which would address the keys above the first header): nothing is read.
@@ -263,9 +263,8 @@ bool KeepsEverySection(const std::vector<std::string>& before, const std::vector
 
 // The new text in the place of the file in one step, through a copy beside it that is read
 // back first: a write that fails or is cut leaves the old file as it was.
-bool PutInPlace(Program& prog, const std::string& file, const std::string& text,
+bool PutInPlace(plat::System& sys, const std::string& file, const std::string& text,
                 const std::vector<std::string>& sections) {
-  plat::System& sys = prog.sys;
   const std::string copy = file + ".saving";
   std::string back;
   const bool ok = sys.WriteWholeFile(copy, text) && sys.ReadWholeFile(copy, back) && back == text &&
@@ -276,7 +275,7 @@ bool PutInPlace(Program& prog, const std::string& file, const std::string& text,
 
 }  // namespace
 
-bool WriteScheme(Program& prog, const std::string& name) {
+bool WriteScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
@@ -347,5 +346,5 @@ bool WriteScheme(Program& prog, const std::string& name) {
       if (std::none_of(lists.begin(), lists.end(), [&](const std::string& l) { return gbk::EqualsNoCase(l, section); }))
         sections.push_back(section);
   sections.insert(sections.end(), wanted.begin(), wanted.end());
-  return PutInPlace(prog, file, text, sections);
+  return PutInPlace(prog.sys, file, text, sections);
 }
