@@ -254,10 +254,10 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
 namespace {
 
 // Whether every section the old file lists is listed in the new one too (names compare as
-// the profile functions compare them).
+// the profile functions compare them; a write may drop blanks a header kept).
 bool KeepsEverySection(const std::vector<std::string>& before, const std::vector<std::string>& after) {
   return std::all_of(before.begin(), before.end(), [&](const std::string& b) {
-    return std::any_of(after.begin(), after.end(), [&](const std::string& a) { return gbk::EqualsNoCase(a, b); });
+    return std::any_of(after.begin(), after.end(), [&](const std::string& a) { return gbk::EqualsNoCase(Trim(a), Trim(b)); });
   });
 }
 
