@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile_text.h"
 #include "tests/contract/contract_env.h"
 
 namespace {
@@ -233,6 +234,46 @@ TEST(ProfileContract, Table) {
       ASSERT_TRUE(sys.ReadWholeFile(file, bytes));
       EXPECT_EQ(bytes, *c.final);
     }
+  }
+}
+
+// The scheme writer makes a file's new text in memory: it must be what this backend's
+// profile functions leave after the same writes one by one.
+TEST(ProfileContract, ManyWritesMadeAtOnceLeaveWhatTheSystemLeaves) {
+  plat::System& sys = ContractSystem();
+  const std::vector<std::string> files = {
+      "",
+      "; c\r\n\r\n[ PK ]\r\n  time0 =  5  \r\n[PK-lfset]\nk=1\n\n[B]\r\nx=\xB7\xBD\r\n",
+      "[PK]\r\ntime0=5\r\n[PK-lfset]\r\n1=A\r\n[B]\r\nx=1\r\n[pk-LFSET]\r\n1=B\r\n2=C\r\n[a]\r\nk=ab\x81",
+  };
+  struct W {
+    bool remove;
+    std::string section, key, value;
+  };
+  const std::vector<W> writes = {
+      {false, "PK", "set6", "1"},     {false, "PK", "time0", "42 "},  {false, "PK", "key5", "F3\xBC\xFC"},
+      {false, "PK", "time0", "42"},   {true, "PK-lfset", "", ""},     {false, "PK-lfset", "1", "A\xBC\xFC|65|1"},
+      {false, "PK-lfset", "2", "B|66|0"}, {true, "PK-hzset", "", ""}, {false, "\xB7\xBD", "k", " v"},
+  };
+  for (size_t f = 0; f < files.size(); ++f) {
+    SCOPED_TRACE("file " + std::to_string(f));
+    const std::string file = ContractTempDir() + "\\m.ini";
+    if (!files[f].empty()) {
+      ASSERT_TRUE(sys.WriteWholeFile(file, files[f]));
+    }
+    plat::profile::Editor editor(files[f]);
+    for (const W& w : writes) {
+      if (w.remove) {
+        sys.ProfileDelete(file, w.section, "");
+        editor.DeleteSection(w.section);
+      } else {
+        sys.ProfileSet(file, w.section, w.key, w.value);
+        editor.Set(w.section, w.key, w.value);
+      }
+    }
+    std::string bytes;
+    ASSERT_TRUE(sys.ReadWholeFile(file, bytes));
+    EXPECT_EQ(editor.Text(), bytes);
   }
 }
 
