@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/scheme_save.h"
 #include "online/impl_settings.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
@@ -188,6 +189,46 @@ class TheProgramWithPeer {
   std::string folder_;
 };
 
+// A folder of its own for the program, its services pointed at the peer; the program file
+// linked rather than copied where no file may grow that large.
+void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link) {
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string exe = folder + "\\ZelqaDNFRavik.exe", built = WindowsPath(ZELQA_EXE_PATH);
+  ASSERT_TRUE(link ? CreateHardLinkA(exe.c_str(), built.c_str(), nullptr) : CopyFileA(built.c_str(), exe.c_str(), FALSE))
+      << GetLastError();
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+}
+
+// The login window from the account link, the name typed without its domain; the window
+// is returned once the account is logged in.
+HWND LogIn(TheProgramWithPeer& program, bool remember) {
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  EXPECT_TRUE(login);
+  if (!login) return nullptr;
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
+  program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  if (remember) Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
+  Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+  return login;
+}
+
+// The save button, the name typed into the name box; the message box that follows, answered.
+std::string SaveAs(TheProgramWithPeer& program, const std::string& name) {
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  if (!nameBox) return "<no name box>";
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), name);
+  PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+  return program.AnswerMessageBox();
+}
+
 TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   PeerProcess peer;
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
@@ -195,28 +236,14 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   ASSERT_TRUE(peer.Upload(kUser, "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n"));
 
   const std::string folder = TempDir() + "\\schemes";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
-  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
-  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
-                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
-  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
-  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   const std::string schemeFile = folder + "\\" + kUser + ".ini";
 
   {
     TheProgramWithPeer program(folder);
     ASSERT_TRUE(program.Start());
-    // The login window from the account link; the name typed without its domain.
-    Click(program.Main(main_window::kLoginLink));
-    HWND login = program.Window("登陆：");
-    ASSERT_TRUE(login);
-    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
-    program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
-    Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
-    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
-    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+    HWND login = LogIn(program, true);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(program.MainText(main_window::kLoginLink), "[注销]");
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
 
@@ -228,12 +255,7 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
 
     // Saved under a new name; the service keeps the whole file.
     program.SetText(program.Main(autofire_page::kInterval), "42");
-    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
-    HWND nameBox = program.Window(scheme_name_window::kTitle);
-    ASSERT_TRUE(nameBox);
-    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "PK");
-    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
-    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    EXPECT_EQ(SaveAs(program, "PK"), "上传方案完成。");
     const std::string kept = peer.Scheme(kUser);
     EXPECT_NE(kept.find("[PK]\r\n"), std::string::npos) << kept;
     EXPECT_NE(kept.find("time0=42\r\n"), std::string::npos) << kept;
@@ -265,6 +287,39 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
     EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
     program.Stop();
   }
+}
+
+// Run by the test of this name under a file-size limit (ZELQA_FILE_SIZE_LIMIT_KB): the old
+// file fits, the file with the new scheme does not.
+TEST(SchemesWineLimited, ASaveTheDiskCannotTakeLeavesTheOldFileAndSendsNothing) {
+  const std::string limit = EnvOr("ZELQA_FILE_SIZE_LIMIT_KB", "");
+  if (limit.empty()) GTEST_SKIP() << "run under a file-size limit (ctest zelqa_wine_schemes_full_disk)";
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const size_t limitBytes = size_t(std::stoi(limit)) * 1024;
+  std::string old = "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n[Old]\r\n";
+  for (int i = 0; old.size() + 40 < limitBytes - 200; ++i) old += "note" + std::to_string(i) + "=" + std::string(30, 'n') + "\r\n";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  ASSERT_TRUE(peer.Upload(kUser, old));
+
+  const std::string folder = TempDir() + "\\full-disk";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, true));  // the program file is larger than the limit
+  const std::string schemeFile = folder + "\\" + kUser + ".ini";
+
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  LogIn(program, false);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(program.WaitForMain(autofire_page::kInterval, "30"));
+  ASSERT_EQ(ReadAll(schemeFile), old);
+
+  program.SetText(program.Main(autofire_page::kInterval), "42");
+  EXPECT_EQ(SaveAs(program, "PK"), kSchemeWriteFailed);
+  EXPECT_EQ(ReadAll(schemeFile), old);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".unsent").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".saving").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(peer.Scheme(kUser), old);
+  program.Stop();
 }
 
 // Every file under a folder and its subfolders.
