@@ -7,16 +7,18 @@ struct OnlineContext;
 struct ServiceReply;
 
 inline constexpr const char* kLoginFailed = "用户名或密码错误，请重新输入！";
+inline constexpr const char* kPassportUnreachable = "无法连接到服务器，请检查网络后重试。";
 
 // The passport's verdict: a 2xx reply whose body holds the word "success" (exact case) on
 // its own, not inside a longer word, and nowhere sets success false ("success=false",
 // "success":false, 'success': 0, ...).
 bool LoginReplySucceeded(const ServiceReply& reply);
+// A login that did not succeed: a request without a reply says the passport could not be
+// reached; a reply refused the account or password.
+void TellLoginFailed(OnlineContext& prog, const ServiceReply& reply);
 
 // The account is logged in: the Account name and the main window's two account labels.
 void ShowLoggedIn(OnlineContext& prog, const std::string& account);
-// After a login: the account's schemes downloaded and the remembered one loaded.
-void LoadAccountSchemes(OnlineContext& prog, int waitBeforeLoadMs);
 
 // Shows the login window, not modal (an open one comes to the front).
 void ShowLoginWindow(OnlineContext& prog);

@@ -30,10 +30,11 @@ bool AnyGameProcessRunning(OnlineContext& prog) {
   return IsProcessRunning(prog, "DNF.exe");
 }
 
-// A helper of the tools folder, its full path quoted and its access argument after it.
+// A helper of the tools folder, its full path quoted and its access argument after it; a
+// start that failed is told.
 void StartHelper(OnlineContext& prog, const std::string& file, const std::string& access) {
   const std::string path = prog.sys.ProgramFolder() + "\\tools\\" + file;
-  StartProcess(prog, path, "\"" + path + "\" " + access);
+  StartProcessOrTell(prog, path, "\"" + path + "\" " + access);
 }
 
 void SetStatus(OnlineContext& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }
@@ -97,7 +98,6 @@ void DualInstanceLauncher(OnlineContext& prog) {
   if (reply != "1") return;
   // The system's own word on its width: a localised architecture text says "64 位".
   const bool is64 = prog.sys.NativeSystemIs64Bit();
-  prog.online.osArchitecture = is64 ? "64-bit" : "32-bit";
   const char* helper = is64 ? "zlqDouble64.exe" : "zlqDouble32.exe";
   // A second click while the helper runs ends nothing.
   if (IsProcessRunning(prog, helper)) {

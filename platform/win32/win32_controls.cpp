@@ -253,6 +253,8 @@ void Gui::CreateControl(Window& w, Control& c) {
     }
     case Kind::Tab: {
       size_t n = d.items.empty() ? 1 : d.items.size();
+      // Room beside each page caption, so a long one does not touch its tab's edges.
+      SendMessageW(c.hwnd, TCM_SETPADDING, 0, MAKELPARAM(kTabTextPadding, 3));
       for (size_t i = 0; i < d.items.size(); ++i) {
         std::wstring caption = Wide(d.items[i]);
         TCITEMW item{};
@@ -271,7 +273,10 @@ void Gui::CreateControl(Window& w, Control& c) {
       if (!c.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(c.text.c_str())), 0);
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
+      ShowStatusText(c);
+      break;
+    case Kind::Label:
+      UpdateLabelTip(w, c);
       break;
     case Kind::Browser:
       // The engine takes tens of milliseconds to start: it comes after the window has painted,
@@ -404,6 +409,10 @@ LRESULT Gui::LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
     case WM_NCDESTROY:
       nodes_.erase(h);
       break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (TakeKeptKeyUp(w)) return 0;
+      break;
     default:
       if (ControlMouse(h, msg, w, l, node)) return 0;
       break;
@@ -423,6 +432,11 @@ LRESULT Gui::ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       return DefSubclassProc(h, msg, w, l);
     case WM_ERASEBKGND:
       if (c.def.kind == Kind::PictureButton) return 1;
+      break;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      if (KeepSystemKey(c, msg, w)) return 0;
       break;
     case WM_MOUSEMOVE:
       if (c.def.kind == Kind::PictureButton && !c.hover) {
@@ -613,6 +627,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     case Kind::Group:
       SetWindowTextW(c.hwnd, wide.c_str());
       InvalidateRect(c.hwnd, nullptr, TRUE);
+      UpdateLabelTip(W(win), c);
       break;
     case Kind::Edit:
     case Kind::Combo:
@@ -625,7 +640,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
       --muted_;
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(wide.c_str()));
+      ShowStatusText(c);
       break;
     case Kind::Progress:
       SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);

@@ -43,6 +43,7 @@ struct Control : plat::ControlState {
   std::vector<HWND> pages;  // tab control pages (null until needed)
   RECT pageRect{};          // where a tab control's pages lie
   bool hover = false;
+  bool hasTip = false;  // a label's hover text shows its whole text
   Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
 };
@@ -65,6 +66,7 @@ struct Window : plat::FormState<Control> {
   ULONGLONG paintedAt = 0;
   DWORD firstLookMadeAt = 0;  // message time when the controls of the first look had their windows
   std::wstring trayTip;
+  HWND labelTips = nullptr;  // the hover texts of its labels that show their text cut (owned by the window)
 };
 
 // A label's lines: its text split at line ends and, when it wraps, broken to the width (after
@@ -72,6 +74,22 @@ struct Window : plat::FormState<Control> {
 // dropped; each at the layout's pitch, the font's size plus one pixel.
 std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int width, bool wrap);
 int LinePitch(HFONT font);
+
+// How a label shows its text in the font selected into dc, and the one rule for a text that
+// does not fit: as many lines as the label holds, the last one ending in "…", and the whole
+// text as the label's hover text. Lines stand at the face's own height when the label has
+// room for it, closer (never closer than LinePitch) when not.
+struct LabelLook {
+  std::vector<std::wstring> lines;  // as drawn
+  int pitch = 0;                    // from one line's top to the next; 0: one line, centred
+  int top = 0;                      // the first line's top
+  int lineHeight = 0;               // each line's box
+  bool cut = false;                 // the lines leave part of the text out
+};
+LabelLook LayoutLabel(HDC dc, const std::wstring& text, int width, int height, bool wrap, HFONT font);
+
+// The blank beside a page caption on each side of its tab.
+inline constexpr int kTabTextPadding = 14;
 
 // What a window handle of ours stands for.
 struct Node {
@@ -82,6 +100,8 @@ struct Node {
 
 // The procedure of the window that runs posted calls.
 LRESULT CALLBACK CallWndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+// The thread's hook on every message taken from its queue (win32_dialog_keys.cpp).
+LRESULT CALLBACK MessageHookProc(int code, WPARAM w, LPARAM l);
 
 class Gui : public plat::Gui {
  public:
@@ -174,8 +194,17 @@ class Gui : public plat::Gui {
   // record; parentBack paints what shows through it.
   void PaintOwnBackground(const Window& w, int ctl, HDC dc, const RECT& rc, const std::function<void()>& parentBack);
   HFONT FontFor(const plat::ControlDef& def);
+  // Draws a label's text (laid out by LayoutLabel) into rc of dc, over what dc already shows.
+  void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
   std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
+  // Dialog keys and key fields (win32_dialog_keys.cpp). A message about to be handled:
+  // Return or Escape in a window with the button for it is taken (made WM_NULL) and presses it.
+  bool TakeDialogKey(MSG& m);
+  // A system key (Alt, F10, Alt with another) in a key field: true when the field keeps it.
+  bool KeepSystemKey(const Control& c, UINT msg, WPARAM w);
+  // The release of a key a key field kept, arriving where the focus has gone since.
+  bool TakeKeptKeyUp(WPARAM w);
 
  private:
   friend class Browser;
@@ -215,8 +244,6 @@ class Gui : public plat::Gui {
   void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
-  // A label's text on what lies behind it, in rc (the label's client area).
-  void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
   // The picture a picture button shows in the given owner-draw state.
   void DrawButtonFace(HDC dc, const Control& c, UINT itemState);
   // Which controls the window paints itself at its first paint: pictures, labels, picture
@@ -231,6 +258,10 @@ class Gui : public plat::Gui {
   // A mouse message the system gave a window of ours before the control under it had its
   // window goes on to that control.
   bool ForwardToChild(HWND h, UINT msg, WPARAM w, LPARAM l, const Window& win, LRESULT& result);
+  // Gives a label the hover text of a text it shows cut, and takes it away again.
+  void UpdateLabelTip(Window& w, Control& c);
+  // A status bar's text by the labels' rule: one that does not fit ends in "…".
+  void ShowStatusText(Control& c);
   void PaintPanel(HWND h, HDC dc, const Node& node);
   void DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c);
   HBRUSH BackBrushFor(Control& c, HDC dc);
@@ -261,6 +292,8 @@ class Gui : public plat::Gui {
   std::deque<std::function<void()>> calls_;
   std::map<HWND, bool> balloonTools_;               // balloon tooltips that have their tool
   std::map<std::string, HWND> shownBalloons_;       // window name -> its balloon on screen
+  Owned<HHOOK, ::UnhookWindowsHookEx> messageHook_;
+  WPARAM keptSystemKey_ = 0;  // a system key down in a key field, until it comes up
   friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 

@@ -33,8 +33,9 @@ TEST(SchemeFileReader, SectionKeysInFileOrder) {
       {"\"=\" in the scheme name", "[a=b-hzset]\r\n1=x\r\n", "a=b-hzset", 1, {"1"}},
       {"keys 1, 3, 2", "[a-lfset]\r\n1=x\r\n3=y\r\n2=z\r\n", "a-lfset", 3, {"1", "3", "2"}},
       {"header case differs", "[ABC-hzset]\r\n1=x\r\n", "abc-hzset", 1, {"1"}},
-      {"duplicate keys count once", "[a-hzset]\r\n1=a\r\n2=b\r\n1=c\r\n", "a-hzset", 2, {"1", "2"}},
-      {"lines without \"=\" and empty keys", "[a-hzset]\r\n\r\njunk\r\n=x\r\n 2 = y\r\n", "a-hzset", 1, {"2"}},
+      {"a repeated key counts each time", "[a-hzset]\r\n1=a\r\n2=b\r\n1=c\r\n", "a-hzset", 3, {"1", "2", "1"}},
+      {"lines without \"=\" give none, an empty key one", "[a-hzset]\r\n\r\njunk\r\n=x\r\n 2 = y\r\n", "a-hzset", 2,
+       {"", "2"}},
       {"blanks around the header", "  [ a-hzset ]  \r\n1=x\r\n", "a-hzset", 1, {"1"}},
       {"the first of two equal headers", "[a-hzset]\r\n1=x\r\n[b]\r\n[a-hzset]\r\n2=y\r\n", "a-hzset", 1, {"1"}},
       {"an unclosed \"[\" line is a key line", "[a-hzset]\r\n[1=x\r\n", "a-hzset", 1, {"[1"}},
@@ -124,11 +125,21 @@ TEST(SchemeFileNames, SchemeNameRules) {
       {"x-LFSET", kSchemeNameInvalid},
       {"-szset", kSchemeNameInvalid},
       {"x-szset2", ""},
+      {"\xB7\xBD\x81", kSchemeNameInvalid},    // ends in a lone lead byte
+      {"\xB7\xBD\x81  ", kSchemeNameInvalid},
+      {"a\x81 b", kSchemeNameInvalid},           // a lead byte before a blank
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SchemeNameProblem(c.name), c.problem);
   }
+}
+
+TEST_F(ProgramTest, TheSchemeListLeavesOutListSectionsByTheirExactEndings) {
+  const std::string file = world.sys.programFolder + "\\s.ini";
+  ASSERT_TRUE(prog.sys.WriteWholeFile(file, "[A]\r\nk=1\r\n[A-hzset]\r\n[A-lfset]\r\n[A-szset]\r\n[B-HZSET]\r\n"
+                                            "[C-LfSet]\r\n[D-szSET]\r\n[-szset]\r\n"));
+  EXPECT_THAT(SchemeNamesOfFile(prog, file), ElementsAre("A", "B-HZSET", "C-LfSet", "D-szSET"));
 }
 
 // The pages on a whole program, logged in so that the scheme file has a name.
@@ -245,6 +256,24 @@ TEST_F(SchemePages, TheEmptySchemeLoadsEveryFallback) {
   EXPECT_THAT(Rows(outfit_page::kSuitList), IsEmpty());
 }
 
+TEST_F(SchemePages, EveryKeyLineOfAListGivesARow) {
+  // An empty key reads as the value of its line; a repeated key reads its first line again.
+  world.sys.WriteWholeFile(file, "[PK]\r\ntime0=5\r\n[PK-lfset]\r\n1=A键|65|1\r\n=B键|66|0\r\n1=C键|67|1\r\n");
+  LoadScheme(prog, "PK");
+  EXPECT_THAT(Rows(autofire_page::kKeyList),
+              ElementsAre(JoinRowCells({"A键", "65"}), JoinRowCells({"B键", "66"}), JoinRowCells({"A键", "65"})));
+}
+
+TEST_F(SchemePages, TheSpeedModePictureFollowsItsBoxAsASchemeSetsIt) {
+  world.sys.WriteWholeFile(file, "[on]\r\nset7=0\r\n[off]\r\nset7=1\r\n");
+  LoadScheme(prog, "on");
+  EXPECT_TRUE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOn);
+  LoadScheme(prog, "off");
+  EXPECT_FALSE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOff);
+}
+
 TEST_F(SchemePages, OldFilesAndShortRowsLoad) {
   // An old file keeps one key5 for both fields and has no lfkey1.
   world.sys.WriteWholeFile(file,
@@ -294,6 +323,46 @@ TEST_F(SchemePages, AShrunkListKeepsOnlyItsRowsAndAnEmptyListNoSection) {
   EXPECT_EQ(world.sys.ProfileGet(file, "PK-hzset", "1", "").substr(0, 3), "s10");
   EXPECT_EQ(ListSectionKeys(prog, file, "PK-szset").count, -1);
   EXPECT_EQ(ListSectionKeys(prog, file, "PK-lfset").count, -1);
+}
+
+TEST_F(SchemePages, ASectionThatStandsTwiceIsSavedAsOneCopyHoldingWhatWasSaved) {
+  // A download may bring such a file: the check takes repeated sections.
+  world.sys.WriteWholeFile(file,
+                           "[A]\r\ntime0=5\r\n[A-lfset]\r\n1=A键|65|1\r\n[B]\r\ntime0=7\r\n"
+                           "[A-lfset]\r\n1=B键|66|1\r\n2=C键|67|0\r\n3=D键|68|1\r\n[a]\r\ntime0=9\r\nkey1=F1键\r\n");
+  LoadScheme(prog, "A");
+  ASSERT_THAT(Rows(autofire_page::kKeyList), ElementsAre(JoinRowCells({"A键", "65"})));
+  ASSERT_TRUE(WriteScheme(prog, "A"));
+  LoadScheme(prog, "A");
+  EXPECT_THAT(Rows(autofire_page::kKeyList), ElementsAre(JoinRowCells({"A键", "65"})));
+  EXPECT_EQ(Main(autofire_page::kInterval), "5");
+  const std::string text = FileText();
+  auto count = [&](const std::string& header) {
+    int n = 0;
+    for (size_t at = text.find(header); at != std::string::npos; at = text.find(header, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[A-lfset]\r\n"), 1) << text;
+  EXPECT_EQ(count("[A]\r\n") + count("[a]\r\n"), 1) << text;
+  EXPECT_EQ(world.sys.ProfileGet(file, "A-lfset", "1", ""), "A键|65|1");
+  EXPECT_EQ(world.sys.ProfileGet(file, "A-lfset", "2", "none"), "none");
+  EXPECT_EQ(world.sys.ProfileGet(file, "B", "time0", ""), "7");
+}
+
+TEST_F(SchemePages, ASaveWritesTheFileOnceWhateverItHolds) {
+  std::string many;
+  for (int i = 0; i < 80; ++i) {
+    const std::string n = "S" + std::to_string(i);
+    many += "[" + n + "]\r\ntime0=" + std::to_string(i) + "\r\nkey1=F1键\r\n[" + n + "-lfset]\r\n1=A键|65|1\r\n";
+  }
+  world.sys.WriteWholeFile(file, many);
+  for (int i = 0; i < 5; ++i) Row(outfit_page::kSuitList, Cells("s" + std::to_string(i), 15));
+  const int64_t before = world.sys.bytesWritten;
+  ASSERT_TRUE(WriteScheme(prog, "PK"));
+  // One file's worth of bytes: the copy that takes the old file's place.
+  EXPECT_EQ(world.sys.bytesWritten - before, int64_t(FileText().size()));
+  EXPECT_EQ(FileText().substr(0, many.size()), many);
+  EXPECT_FALSE(world.sys.FindFile(file + ".saving"));
 }
 
 TEST_F(SchemePages, LoadingFillsTheKeysButSwitchingThatIsOnFollowsTheNewRows) {

@@ -64,6 +64,12 @@ TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
       {"a 502", [this] { peer().SetCanned("download", {502, TextCodec().UrlEncode(kServer), {}}); }, false},
       {"a refused request", [this] { peer().Fail("download", peer::Failure::Refuse); }, false},
       {"a cut body", [this] { peer().Fail("download", peer::Failure::CloseMidBody); }, false},
+      {"a redirect to another copy",
+       [this] {
+         peer().SetRedirect("download", 302, "http://localhost:" + std::to_string(peer().Port()) + "/peer/elsewhere");
+         peer().SetCanned("/peer/elsewhere", {200, TextCodec().UrlEncode(kServer), {}});
+       },
+       false},
       {"nothing kept on the server", [] {}, false},
       {"good INI", [this] { ServerKeeps(kUser, kServer); }, true},
   };
@@ -163,6 +169,37 @@ TEST_F(Schemes, ASaveThatFailsNeverEndsInTheSuccessMessage) {
       EXPECT_EQ(Read(FileOf(kUser)), kLocal);
       EXPECT_EQ(Requests(peer::kDeployPath), 0);
     }
+  }
+}
+
+TEST_F(Schemes, ASaveTheDiskCannotTakeWholeLeavesTheOldFileAndSendsNothing) {
+  Write(FileOf(kUser), kServer);
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  // Every limit from nothing up to the size of the saved file; at that size the save works.
+  for (int64_t limit = 0;; ++limit) {
+    SCOPED_TRACE("limit " + std::to_string(limit));
+    ASSERT_LT(limit, 100000);
+    peer().Reset();
+    world.sys.fileSizeLimit = -1;
+    Write(FileOf(kUser), kServer);
+    world.sys.DeleteFile(FileOf(kUser) + ".unsent");
+    gui.boxes.clear();
+    world.sys.fileSizeLimit = limit;
+    Save("PK");
+    world.sys.fileSizeLimit = -1;
+    ASSERT_EQ(gui.boxes.size(), 1u);
+    EXPECT_FALSE(world.sys.FindFile(FileOf(kUser) + ".saving"));
+    if (LastBox() == kSchemeWriteFailed) {
+      ASSERT_EQ(Read(FileOf(kUser)), kServer);
+      ASSERT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+      ASSERT_EQ(Requests(peer::kDeployPath), 0);
+      continue;
+    }
+    EXPECT_EQ(LastBox(), kUploadDone);
+    EXPECT_EQ(int64_t(Read(FileOf(kUser)).size()), limit);
+    EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+    EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+    break;
   }
 }
 

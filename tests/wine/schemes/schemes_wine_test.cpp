@@ -10,10 +10,12 @@
 #include "tests/wine/input/program_probe.h"
 #include "platform/win32/win32_names.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "frame/scheme_save.h"
 #include "online/impl_settings.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
@@ -22,6 +24,7 @@
 #include "ui/page_autofire.h"
 #include "ui/scheme_name_window.h"
 #include "ui/templates.h"
+#include <shlobj.h>
 
 namespace {
 
@@ -76,7 +79,8 @@ struct PeerProcess {
     HINTERNET net = InternetOpenA("test", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
     HINTERNET con = InternetConnectA(net, "127.0.0.1", INTERNET_PORT(std::stoi(EnvOr("ZELQA_PEER_PORT", "0"))),
                                      nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
-    HINTERNET req = HttpOpenRequestA(con, "POST", target.c_str(), nullptr, nullptr, nullptr, INTERNET_FLAG_RELOAD, 0);
+    HINTERNET req = HttpOpenRequestA(con, "POST", target.c_str(), nullptr, nullptr, nullptr,
+                                     INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
     bool ok = req && HttpSendRequestA(req, nullptr, 0, nullptr, 0);
     char body[64] = {};
     DWORD got = 0;
@@ -185,6 +189,46 @@ class TheProgramWithPeer {
   std::string folder_;
 };
 
+// A folder of its own for the program, its services pointed at the peer; the program file
+// linked rather than copied where no file may grow that large.
+void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link) {
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string exe = folder + "\\ZelqaDNFRavik.exe", built = WindowsPath(ZELQA_EXE_PATH);
+  ASSERT_TRUE(link ? CreateHardLinkA(exe.c_str(), built.c_str(), nullptr) : CopyFileA(built.c_str(), exe.c_str(), FALSE))
+      << GetLastError();
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+}
+
+// The login window from the account link, the name typed without its domain; the window
+// is returned once the account is logged in.
+HWND LogIn(TheProgramWithPeer& program, bool remember) {
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  EXPECT_TRUE(login);
+  if (!login) return nullptr;
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
+  program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  if (remember) Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
+  Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+  return login;
+}
+
+// The save button, the name typed into the name box; the message box that follows, answered.
+std::string SaveAs(TheProgramWithPeer& program, const std::string& name) {
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  if (!nameBox) return "<no name box>";
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), name);
+  PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+  return program.AnswerMessageBox();
+}
+
 TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   PeerProcess peer;
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
@@ -192,28 +236,14 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   ASSERT_TRUE(peer.Upload(kUser, "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n"));
 
   const std::string folder = TempDir() + "\\schemes";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
-  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
-  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
-                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
-  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
-  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   const std::string schemeFile = folder + "\\" + kUser + ".ini";
 
   {
     TheProgramWithPeer program(folder);
     ASSERT_TRUE(program.Start());
-    // The login window from the account link; the name typed without its domain.
-    Click(program.Main(main_window::kLoginLink));
-    HWND login = program.Window("登陆：");
-    ASSERT_TRUE(login);
-    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
-    program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
-    Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
-    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
-    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+    HWND login = LogIn(program, true);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(program.MainText(main_window::kLoginLink), "[注销]");
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
 
@@ -225,12 +255,7 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
 
     // Saved under a new name; the service keeps the whole file.
     program.SetText(program.Main(autofire_page::kInterval), "42");
-    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
-    HWND nameBox = program.Window(scheme_name_window::kTitle);
-    ASSERT_TRUE(nameBox);
-    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "PK");
-    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
-    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    EXPECT_EQ(SaveAs(program, "PK"), "上传方案完成。");
     const std::string kept = peer.Scheme(kUser);
     EXPECT_NE(kept.find("[PK]\r\n"), std::string::npos) << kept;
     EXPECT_NE(kept.find("time0=42\r\n"), std::string::npos) << kept;
@@ -262,6 +287,225 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
     EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
     program.Stop();
   }
+}
+
+// Run by the test of this name under a file-size limit (ZELQA_FILE_SIZE_LIMIT_KB): the old
+// file fits, the file with the new scheme does not.
+TEST(SchemesWineLimited, ASaveTheDiskCannotTakeLeavesTheOldFileAndSendsNothing) {
+  const std::string limit = EnvOr("ZELQA_FILE_SIZE_LIMIT_KB", "");
+  if (limit.empty()) GTEST_SKIP() << "run under a file-size limit (ctest zelqa_wine_schemes_full_disk)";
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const size_t limitBytes = size_t(std::stoi(limit)) * 1024;
+  std::string old = "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n[Old]\r\n";
+  for (int i = 0; old.size() + 40 < limitBytes - 200; ++i) old += "note" + std::to_string(i) + "=" + std::string(30, 'n') + "\r\n";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  ASSERT_TRUE(peer.Upload(kUser, old));
+
+  const std::string folder = TempDir() + "\\full-disk";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, true));  // the program file is larger than the limit
+  const std::string schemeFile = folder + "\\" + kUser + ".ini";
+
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  LogIn(program, false);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(program.WaitForMain(autofire_page::kInterval, "30"));
+  ASSERT_EQ(ReadAll(schemeFile), old);
+
+  program.SetText(program.Main(autofire_page::kInterval), "42");
+  EXPECT_EQ(SaveAs(program, "PK"), kSchemeWriteFailed);
+  EXPECT_EQ(ReadAll(schemeFile), old);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".unsent").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".saving").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(peer.Scheme(kUser), old);
+  program.Stop();
+}
+
+// Every file under a folder and its subfolders.
+void FilesUnder(const std::string& dir, std::vector<std::string>& out) {
+  WIN32_FIND_DATAA f;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &f);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = f.cFileName;
+    if (name == "." || name == "..") continue;
+    if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      FilesUnder(dir + "\\" + name, out);
+    else
+      out.push_back(dir + "\\" + name);
+  } while (FindNextFileA(h, &f));
+  FindClose(h);
+}
+
+// A login, a save and downloads leave nothing of their requests in the platform's web
+// cache: no address with the account or the password digest, no scheme text.
+TEST(SchemesWine, NothingOfTheRequestsIsKeptInTheWebCache) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  // Names of this run only, so that what other programs left in the shared cache is no match.
+  const std::string mark = "cachecheck" + std::to_string(GetTickCount64());
+  const std::string user = mark + "@zelqa.com", secret = mark + "pw";
+  const std::string digest = AsciiLower(Md5Hex(secret));
+  ASSERT_TRUE(peer.Control("userhex " + Hex(user) + " " + Hex(secret) + "\n"));
+  ASSERT_TRUE(peer.Upload(user, "[" + mark + "A]\r\ntime0=30\r\n"));
+
+  const std::string folder = TempDir() + "\\webcache";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    Click(program.Main(main_window::kLoginLink));
+    HWND login = program.Window("登陆：");
+    ASSERT_TRUE(login);
+    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), user);
+    program.SetText(ControlIn(login, loginDef, login_window::kPassword), secret);
+    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, user)) << program.MainText(main_window::kAccountLabel);
+    HWND box = program.Main(main_window::kSchemeBox);
+    EXPECT_EQ(program.ComboItems(box), std::vector<std::string>{mark + "A"});
+
+    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+    HWND nameBox = program.Window(scheme_name_window::kTitle);
+    ASSERT_TRUE(nameBox);
+    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), mark + "B");
+    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    EXPECT_NE(peer.Scheme(user).find("[" + mark + "B]"), std::string::npos);
+
+    Send(box, CB_SHOWDROPDOWN, TRUE, 0);
+    PumpUntil([&] { return program.ComboItems(box).size() == 2; }, 10000);
+    Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(program.ComboItems(box).size(), 2u);
+    program.Stop();
+  }
+
+  char cache[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_INTERNET_CACHE, nullptr, SHGFP_TYPE_CURRENT, cache), S_OK);
+  std::vector<std::string> files;
+  FilesUnder(cache, files);
+  std::printf("[ note ] %zu files in the web cache %s\n", files.size(), cache);
+  for (const std::string& f : files) {
+    const std::string bytes = ReadAll(f);
+    EXPECT_EQ(bytes.find(mark), std::string::npos) << f;
+    EXPECT_EQ(bytes.find(digest), std::string::npos) << f;
+  }
+}
+
+// The shortcut prompt: a visible top-level window of the program without a caption.
+HWND ShortcutPromptOf(DWORD pid, HWND main) {
+  struct Find {
+    DWORD pid;
+    HWND main, found;
+  } f{pid, main, nullptr};
+  EnumWindows(
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(p);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(h, &owner);
+        wchar_t c[64] = {};
+        GetClassNameW(h, c, 64);
+        if (owner != f->pid || h == f->main || std::wstring(c) != L"ZelqaDNF" || !IsWindowVisible(h) ||
+            !TextOf(h).empty())
+          return TRUE;
+        f->found = h;
+        return FALSE;
+      },
+      LPARAM(&f));
+  return f.found;
+}
+
+TEST(SchemesWine, ReturnAndEscapePressTheDialogsButtons) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  const std::string folder = TempDir() + "\\dialog keys";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  // The shortcut is offered and the close button asks.
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=1\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  const plat::WindowDef exitDef = ExitConfirmTemplate();
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  // A key pressed at the keyboard with the window in front and the focus in field (if any).
+  auto press = [&](HWND window, HWND field, const char* key) {
+    if (!BringToFront(window)) return false;
+    if (field) {
+      Click(field);
+      if (!FocusOn(field)) return false;
+    }
+    return RunAndWait(PressKeyCommand(key));
+  };
+  constexpr const char* kReturn = "0x0D";
+  constexpr const char* kEscape = "0x1B";
+
+  // The shortcut prompt: Escape is 取消.
+  HWND prompt = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (prompt = ShortcutPromptOf(program.pi.dwProcessId, program.main)) != nullptr; }, 20000));
+  ASSERT_TRUE(press(prompt, nullptr, kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(prompt); }, 10000));
+
+  // The login window: Escape cancels; Return in the password field logs in.
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(press(login, ControlIn(login, loginDef, login_window::kPassword), kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
+  EXPECT_EQ(program.MainText(main_window::kLoginLink), "[登陆]");
+  Click(program.Main(main_window::kLoginLink));
+  login = program.Window("登陆：");
+  ASSERT_TRUE(login);
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), kUser);
+  program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  ASSERT_TRUE(press(login, ControlIn(login, loginDef, login_window::kPassword), kReturn));
+  ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
+
+  // The scheme-name box: Escape saves nothing; Return saves under the typed name.
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  ASSERT_TRUE(nameBox);
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "K1");
+  ASSERT_TRUE(press(nameBox, ControlIn(nameBox, nameDef, scheme_name_window::kName), kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(nameBox); }, 10000));
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  nameBox = program.Window(scheme_name_window::kTitle);
+  ASSERT_TRUE(nameBox);
+  HWND name = ControlIn(nameBox, nameDef, scheme_name_window::kName);
+  program.SetText(name, "K2");
+  ASSERT_TRUE(press(nameBox, name, kReturn));
+  EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+  const std::string kept = peer.Scheme(kUser);
+  EXPECT_NE(kept.find("[K2]\r\n"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("[K1]"), std::string::npos) << kept;
+
+  // The exit dialog: Escape cancels; Return is 确定.
+  auto exitDialog = [&] {
+    PostMessageW(program.Main(main_window::kCloseButton), BM_CLICK, 0, 0);
+    return program.Window("退出");
+  };
+  HWND dialog = exitDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(press(dialog, nullptr, kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 10000));
+  EXPECT_TRUE(IsWindowVisible(program.main));
+  dialog = exitDialog();
+  ASSERT_TRUE(dialog);
+  Send(ControlIn(dialog, exitDef, exit_window::kQuitChoice), BM_CLICK, 0, 0);
+  ASSERT_TRUE(press(dialog, nullptr, kReturn));
+  EXPECT_EQ(WaitForSingleObject(program.pi.hProcess, 20000), WAIT_OBJECT_0);
 }
 
 }  // namespace
