@@ -20,5 +20,7 @@ struct SchemeState {
 // Our own input box for the name; false when the user cancelled.
 bool AskSchemeName(Program& prog, std::string& name);
 void SaveAndUploadScheme(Program& prog);
+// Tells the user how the upload of a save ended.
+void ReportSchemeUpload(Program& prog, bool sent);
 
 void BindSchemeSave(Program& prog);
