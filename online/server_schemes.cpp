@@ -147,9 +147,11 @@ void DownloadSchemes(Program& prog) {
       // and any reply while the file holds what the server lacks.
       if (reply.Ok() && prog.account.localEdits == edits && !HasUnsentSchemes(prog, path) &&
           prog.account.uploads.count(path) == 0) {
-        const std::string text =
-            prog.online.theTextCodec ? prog.online.theTextCodec->UrlDecode(reply.body) : TextCodec().UrlDecode(reply.body);
-        if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
+        TextCodec fallback;
+        TextCodec& codec = prog.online.theTextCodec ? *prog.online.theTextCodec : fallback;
+        // A reply cut inside an escape would add a byte the server never sent.
+        std::string text;
+        if (codec.UrlDecodeWhole(reply.body, text) && IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
       }
     }
     PumpingWait(prog, 200);

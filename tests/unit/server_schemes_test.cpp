@@ -88,6 +88,24 @@ TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
   EXPECT_THAT(files, ::testing::UnorderedElementsAre("set.ini", std::string(kUser) + ".ini"));
 }
 
+TEST_F(Schemes, AReplyCutInsideAnEscapeChangesNothing) {
+  for (const char* name : {"打野", "方案甲", "方案乙"}) Save(name);
+  const std::string encoded = TextCodec().UrlEncode(Read(FileOf(kUser)));
+  peer().Reset();
+  Write(FileOf(kUser), kLocal);
+  int inside = 0;
+  for (size_t cut = 1; cut < encoded.size(); ++cut) {
+    // Every "%" of an encoded text leads an escape of three characters.
+    const size_t lead = encoded.rfind('%', cut - 1);
+    if (lead == std::string::npos || lead + 3 <= cut) continue;
+    ++inside;
+    peer().SetCanned("download", {200, encoded.substr(0, cut), {}});
+    DropDown();
+    ASSERT_EQ(Read(FileOf(kUser)), kLocal) << "cut at " << cut << " of " << encoded.size();
+  }
+  EXPECT_GT(inside, 500);
+}
+
 TEST_F(Schemes, EachDropDownFetchesOnceAndListsOnlySchemes) {
   ServerKeeps(kUser, std::string(kServer) + "[C-lfset]\r\n");
   DropDown();
