@@ -104,7 +104,9 @@ bool AccountNameIsFileName(const std::string& account) {
 
 std::string SchemeFilePathOf(Program& prog, const std::string& account) {
   if (!AccountNameIsFileName(account)) return "";
-  return prog.sys.ProgramFolder() + "\\" + account + ".ini";
+  std::string path = prog.sys.ProgramFolder() + "\\" + account + ".ini";
+  if (gbk::CharCount(path) + kSchemeSiblingSuffixMax > plat::kPathCharsMax) return "";
+  return path;
 }
 
 std::string SchemeFileForUse(Program& prog) {

@@ -54,7 +54,8 @@ void ClearSchemeBox(Program& prog) {
 }
 
 // The service's copy in the place of the local file, through a file of its own so that a
-// failed write leaves the old file whole.
+// failed write leaves the old file whole. Its suffix and the mark's stay within
+// kSchemeSiblingSuffixMax.
 void ReplaceLocalFile(Program& prog, const std::string& path, const std::string& text) {
   const std::string temp = path + ".download" + std::to_string(++prog.account.downloads);
   if (prog.sys.WriteWholeFile(temp, text) && prog.sys.RenameOver(temp, path)) return;

@@ -20,6 +20,10 @@ struct ThreadMsg {
 
 enum : uint32_t { kWmClose = 0x0010, kWmQuit = 0x0012 };
 
+// The longest path, in characters, that the file and profile functions take (the system's
+// path limit less its terminator); a longer one does not name the file it spells.
+inline constexpr size_t kPathCharsMax = 259;
+
 class System {
  public:
   virtual ~System() = default;

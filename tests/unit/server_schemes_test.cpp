@@ -369,14 +369,28 @@ TEST_F(Schemes, AfterARepairTheNextSaveHoldsOnlyTheSavedScheme) {
 }
 
 TEST_F(Schemes, AnAccountNameThatCannotNameAFileIsRefusedBeforeAnyFile) {
-  LogIn("..\\set");
-  DropDown();
-  EXPECT_EQ(LastBox(), kAccountNotFileName);
-  EXPECT_TRUE(peer().Requests().empty());
+  // The longest name whose file and the files beside it fit the system's path limit.
+  const size_t longest = plat::kPathCharsMax - kSchemeSiblingSuffixMax - world.sys.programFolder.size() - 5;
+  for (const std::string& account : {std::string("..\\set"), std::string(longest + 1, 'a'), std::string(300, 'b')}) {
+    SCOPED_TRACE(account.size());
+    LogIn(account);
+    gui.boxes.clear();
+    DropDown();
+    EXPECT_EQ(LastBox(), kAccountNotFileName);
+    Save("PK");
+    EXPECT_EQ(LastBox(), kAccountNotFileName);
+    EXPECT_TRUE(peer().Requests().empty());
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(world.sys.programFolder)) files.push_back(e.path().filename());
+    EXPECT_THAT(files, ElementsAre("set.ini"));
+    EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
+  }
+  // One character less fits: the save and its upload go through.
+  LogIn(std::string(longest, 'a'));
+  gui.boxes.clear();
   Save("PK");
-  EXPECT_EQ(LastBox(), kAccountNotFileName);
-  EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
-  EXPECT_TRUE(peer().Requests().empty());
+  EXPECT_EQ(LastBox(), kUploadDone);
+  EXPECT_EQ(ServerFile(std::string(longest, 'a')), Read(FileOf(std::string(longest, 'a'))));
 }
 
 TEST_F(Schemes, WhatTheUserDoesDuringADownloadIsNotUndoneByItsReply) {
