@@ -10,14 +10,19 @@
 #include "tests/wine/input/program_probe.h"
 #include "platform/win32/win32_names.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "frame/impl_settings.h"
+#include "frame/scheme_file.h"
+#include "frame/scheme_save.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "base/ascii.h"
+#include "tests/peer/peer.h"
+#include "tests/peer/peer_log.h"
 #include "ui/login_window.h"
 #include "ui/page_autofire.h"
 #include "ui/scheme_name_window.h"
@@ -184,6 +189,141 @@ class TheProgramWithPeer {
  private:
   std::string folder_;
 };
+
+// The scheme service's requests of an account that the peer has logged: type "0" uploads, "1" downloads.
+std::vector<peer::LoggedRequest> DeployRequests(PeerProcess& peer, const std::string& type, const std::string& uid) {
+  std::vector<peer::LoggedRequest> out;
+  for (const peer::LoggedRequest& r : peer::ParseRecords(ReadAll(peer.state + "\\requests.log"))) {
+    if (r.Path() != peer::kDeployPath || r.Query().substr(0, 6) != "type=" + type) continue;
+    for (const auto& [name, value] : peer::RawParams(r.Query()))
+      if (name == "uid" && peer::PercentDecode(value) == uid) out.push_back(r);
+  }
+  return out;
+}
+
+// A folder of its own holding the program, whose maker's services are the peer.
+std::string FolderWithProgram(const std::string& name, const PeerProcess& peer) {
+  const std::string folder = TempDir() + "\\" + name;
+  CreateDirectoryA(folder.c_str(), nullptr);
+  if (!CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE)) return "";
+  if (!WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n")) return "";
+  if (!WriteBytes(folder + "\\zelqa-settings.ini",
+                  "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                  "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=30000\r\n"))
+    return "";
+  return folder;
+}
+
+// The user logs in through the login window with the whole account name.
+bool LogInThroughWindow(TheProgramWithPeer& program, const std::string& account) {
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  if (!login) return false;
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), account);
+  program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+  return program.WaitForMain(main_window::kAccountLabel, account);
+}
+
+// The user clicks 保存 and gives the name; the program goes on in its own time.
+bool StartSave(TheProgramWithPeer& program, const std::string& name) {
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  if (!nameBox) return false;
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), name);
+  PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+  return PumpUntil([&] { return !IsWindow(nameBox); }, 10000);
+}
+
+TEST(SchemesWine, ASaveDuringASlowUploadIsSentAfterItAndTheDropDownKeepsIt) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const std::string user = "overlap@zelqa.com";
+  const std::string userLine = "userhex " + Hex(user) + " " + Hex(kSecret) + "\n";
+  ASSERT_TRUE(peer.Control(userLine));
+  const std::string folder = FolderWithProgram("schemes-overlap", peer);
+  ASSERT_FALSE(folder.empty());
+  const std::string schemeFile = folder + "\\" + user + ".ini";
+
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(LogInThroughWindow(program, user)) << program.MainText(main_window::kAccountLabel);
+  ASSERT_TRUE(StartSave(program, "打野"));
+  ASSERT_EQ(program.AnswerMessageBox(), kUploadDone);
+
+  // The service holds the upload of 方案甲 5 s and takes it; it answers 500 to any file with 方案乙.
+  ASSERT_TRUE(peer.Control(userLine + "when upload " + Hex("[方案乙]") + " canned 500 " + Hex("ok") + "\n" +
+                           "when upload " + Hex("[方案甲]") + " delay 5000\n"));
+  program.SetText(program.Main(autofire_page::kInterval), "11");
+  ASSERT_TRUE(StartSave(program, "方案甲"));
+  ASSERT_TRUE(PumpUntil([&] { return DeployRequests(peer, "0", user).size() == 2; }, 20000));
+  const ULONGLONG arrived = GetTickCount64();
+  // While that upload waits for its reply, 方案乙 is saved.
+  program.SetText(program.Main(autofire_page::kInterval), "22");
+  ASSERT_TRUE(StartSave(program, "方案乙"));
+  EXPECT_EQ(program.AnswerMessageBox(30000), kUploadFailed);
+  // That is the outcome of 乙's own upload, which left only after 甲's reply ...
+  EXPECT_GE(GetTickCount64() - arrived, 4000u);
+  // ... and nothing else is told: 甲's success is not the newest file's.
+  const int rest = int(std::max<LONGLONG>(0, LONGLONG(arrived + 8000) - LONGLONG(GetTickCount64())));
+  if (PumpUntil([&] { return TopWindowOf(program.pi.dwProcessId, L"#32770") != nullptr; }, rest))
+    ADD_FAILURE() << "told besides: " << program.AnswerMessageBox();
+
+  // 乙's file went after 甲's reply, as the newest file.
+  const auto uploads = DeployRequests(peer, "0", user);
+  ASSERT_EQ(uploads.size(), 3u);
+  EXPECT_EQ(peer::PercentDecode(uploads[1].Query()).find("[方案乙]"), std::string::npos);
+  EXPECT_NE(peer::PercentDecode(uploads[2].Query()).find("[方案乙]"), std::string::npos);
+  EXPECT_NE(peer::PercentDecode(uploads[2].Query()).find("[方案甲]"), std::string::npos);
+
+  // The drop-down tries the upload again, is refused, and downloads nothing over the file.
+  HWND box = program.Main(main_window::kSchemeBox);
+  Send(box, CB_SHOWDROPDOWN, TRUE, 0);
+  PumpUntil([&] { return program.ComboItems(box).size() == 3; }, 20000);
+  Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_EQ(program.ComboItems(box), (std::vector<std::string>{"打野", "方案甲", "方案乙"}));
+  EXPECT_EQ(DeployRequests(peer, "0", user).size(), 4u);
+  EXPECT_EQ(DeployRequests(peer, "1", user).size(), 1u);  // the login's
+  const std::string local = ReadAll(schemeFile);
+  EXPECT_NE(local.find("[方案乙]\r\n"), std::string::npos) << local;
+  EXPECT_NE(local.find("time0=22\r\n"), std::string::npos) << local;
+  EXPECT_EQ(peer.Scheme(user).find("[方案乙]"), std::string::npos);
+  EXPECT_EQ(TopWindowOf(program.pi.dwProcessId, L"#32770"), nullptr);
+  program.Stop();
+}
+
+TEST(SchemesWine, AnAccountNameTooLongForAPathMakesNoFile) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const std::string user = std::string(290, 'a') + "@zelqa.com";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(user) + " " + Hex(kSecret) + "\n"));
+  const std::string folder = FolderWithProgram("schemes-long-name", peer);
+  ASSERT_FALSE(folder.empty());
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(LogInThroughWindow(program, user)) << program.MainText(main_window::kAccountLabel);
+    // The login's download is refused before it is sent, and so is a save.
+    EXPECT_EQ(program.AnswerMessageBox(), kAccountNotFileName);
+    ASSERT_TRUE(StartSave(program, "PK"));
+    EXPECT_EQ(program.AnswerMessageBox(), kAccountNotFileName);
+    EXPECT_TRUE(DeployRequests(peer, "0", user).empty());
+    EXPECT_TRUE(DeployRequests(peer, "1", user).empty());
+    program.Stop();
+  }
+  std::vector<std::string> files;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW(Wide(folder + "\\*").c_str(), &fd);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(Gbk(fd.cFileName));
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"ZelqaDNFRavik.exe", "set.ini", "zelqa-settings.ini"}));
+}
 
 TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   PeerProcess peer;
