@@ -4,7 +4,7 @@
 #include <ole2.h>
 
 #include "frame/entry.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "platform/win32/win32_world.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {

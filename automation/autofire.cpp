@@ -5,7 +5,7 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "base/number_text.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/list_rows.h"
 #include "ui/templates.h"
 
@@ -19,7 +19,7 @@ const char* const kListModeControls[] = {autofire_page::kAddKey, autofire_page::
                                          autofire_page::kClear, autofire_page::kKeyList,         autofire_page::kKey1, autofire_page::kListModeBox,
                                          autofire_page::kDedicatedModeBox,   autofire_page::kOnOffHotkey,   autofire_page::kInterval, autofire_page::kChatPauseBox};
 
-void SetListModeControlsEnabled(Program& prog, bool on) {
+void SetListModeControlsEnabled(AutomationContext& prog, bool on) {
   for (const char* name : kListModeControls) prog.gui.SetEnabled(kMainWindow, name, on);
 }
 
@@ -28,9 +28,9 @@ int IntervalOf(int32_t ms) { return ms > 0 ? ms : 0; }
 
 }  // namespace
 
-void OnAutofireButton(Program& prog) { ToggleAutofire(prog); }
+void OnAutofireButton(AutomationContext& prog) { ToggleAutofire(prog); }
 
-void ToggleAutofire(Program& prog) {
+void ToggleAutofire(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string caption = gui.GetText(kMainWindow, autofire_page::kButton);
   if (caption == autofire_page::kStartCaption) {
@@ -50,7 +50,7 @@ void ToggleAutofire(Program& prog) {
   }
 }
 
-void StartListAutofire(Program& prog) {
+void StartListAutofire(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   SetListModeControlsEnabled(prog, false);
   // The hold states of an earlier run are discarded here.
@@ -71,7 +71,7 @@ void StartListAutofire(Program& prog) {
                        IntervalOf(TruncateToInt(NumberOfText(gui.GetText(kMainWindow, autofire_page::kInterval)))));
 }
 
-void StartDedicatedAutofire(Program& prog) {
+void StartDedicatedAutofire(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   const int ms = IntervalOf(IntegerOfText(gui.GetText(kMainWindow, autofire_page::kInterval)));
   if (gui.GetChecked(kMainWindow, autofire_page::kKey2Box) && !gui.GetText(kMainWindow, autofire_page::kKey2).empty())
@@ -80,7 +80,7 @@ void StartDedicatedAutofire(Program& prog) {
     gui.SetTimerInterval(kMainWindow, autofire_page::kKey1Timer, ms);
 }
 
-void StopAutofire(Program& prog) {
+void StopAutofire(AutomationContext& prog) {
   ReleaseKeyboardHook(prog);
   prog.autofire.autofireListRunning = false;
   prog.gui.SetTimerInterval(kMainWindow, autofire_page::kListTimer, 0);
@@ -89,7 +89,7 @@ void StopAutofire(Program& prog) {
   SetListModeControlsEnabled(prog, true);
 }
 
-int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message) {
+int TrackAutofireKey(AutomationContext& prog, uint32_t vk, uint32_t message) {
   // The system key messages come when Alt is held; they count like the plain ones, so a
   // release with Alt down still ends the hold.
   const bool down = message == 0x100 || message == 0x104;
@@ -113,7 +113,7 @@ bool IsChatOpenColour(uint32_t colour) {
 
 // --- the key list editor ---
 
-void AddKeyRow(Program& prog) {
+void AddKeyRow(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string t = gui.GetText(kMainWindow, autofire_page::kKeyField);
   if (t.empty()) {
@@ -130,28 +130,28 @@ void AddKeyRow(Program& prog) {
   gui.SetListChecked(kMainWindow, autofire_page::kKeyList, row, true);
 }
 
-void CheckAllKeyRows(Program& prog) {
+void CheckAllKeyRows(AutomationContext& prog) {
   const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i) prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, true);
 }
 
-void InvertKeyRowChecks(Program& prog) {
+void InvertKeyRowChecks(AutomationContext& prog) {
   const int rows = prog.gui.ListCount(kMainWindow, autofire_page::kKeyList);
   for (int i = 0; i < rows; ++i)
     prog.gui.SetListChecked(kMainWindow, autofire_page::kKeyList, i, !prog.gui.GetListChecked(kMainWindow, autofire_page::kKeyList, i));
 }
 
-void DeleteKeyRow(Program& prog) {
+void DeleteKeyRow(AutomationContext& prog) {
   const int sel = prog.gui.GetListSel(kMainWindow, autofire_page::kKeyList);
   if (sel >= 0) prog.gui.ListRemove(kMainWindow, autofire_page::kKeyList, sel);
 }
 
-void ClearKeyRows(Program& prog) { prog.gui.ListClear(kMainWindow, autofire_page::kKeyList); }
+void ClearKeyRows(AutomationContext& prog) { prog.gui.ListClear(kMainWindow, autofire_page::kKeyList); }
 
-void BindAutofire(Program& prog) {
+void BindAutofire(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
-  auto click = [&](const char* ctl, void (*fn)(Program&)) {
+  AutomationContext* p = &prog;
+  auto click = [&](const char* ctl, void (*fn)(AutomationContext&)) {
     gui.Bind(kMainWindow, ctl, EventKind::Click, [p, fn](const plat::Event&) { fn(*p); });
   };
   click(autofire_page::kButton, OnAutofireButton);

@@ -9,7 +9,7 @@
 #include "platform/input.h"
 #include "ui/page_autofire.h"
 
-class Program;
+struct AutomationContext;
 
 // One ticked row of the auto-fire list while list mode runs.
 struct AutofireKey {
@@ -19,7 +19,7 @@ struct AutofireKey {
 };
 
 // A subscriber of the low-level keyboard hook: (virtual-key code, key message) -> nonzero swallows.
-using LlKeyboardSubscriber = int (*)(Program&, uint32_t vk, uint32_t message);
+using LlKeyboardSubscriber = int (*)(AutomationContext&, uint32_t vk, uint32_t message);
 
 // Auto-fire's record in the program.
 struct AutofireState {
@@ -34,35 +34,35 @@ struct AutofireState {
 };
 
 // Click of 按钮_按键 and the auto-fire hotkey.
-void OnAutofireButton(Program& prog);
-void StartListAutofire(Program& prog);
-void StartDedicatedAutofire(Program& prog);
-void StopAutofire(Program& prog);
+void OnAutofireButton(AutomationContext& prog);
+void StartListAutofire(AutomationContext& prog);
+void StartDedicatedAutofire(AutomationContext& prog);
+void StopAutofire(AutomationContext& prog);
 
 // Low-level keyboard hook shared by its subscribers: 1 when added, 0 when already listed.
-int SubscribeKeyboardHook(Program& prog, LlKeyboardSubscriber subscriber);
-void ReleaseKeyboardHook(Program& prog);
+int SubscribeKeyboardHook(AutomationContext& prog, LlKeyboardSubscriber subscriber);
+void ReleaseKeyboardHook(AutomationContext& prog);
 // The hook procedure: the user's key events go to the subscribers, newest first; a nonzero
 // answer swallows the key, else it goes on along the hook chain.
-int64_t LowLevelKeyHook(Program& prog, const plat::HookCall& call);
+int64_t LowLevelKeyHook(AutomationContext& prog, const plat::HookCall& call);
 
 // List mode: follows which listed keys the user holds; presses every held key once per tick.
-int TrackAutofireKey(Program& prog, uint32_t vk, uint32_t message);
-void AutofireTick(Program& prog);
+int TrackAutofireKey(AutomationContext& prog, uint32_t vk, uint32_t message);
+void AutofireTick(AutomationContext& prog);
 // A key event with Enter down and the game in front asks for the chat-open test; it runs
 // later as a message of its own, never inside the hook.
-void RequestChatOpenTest(Program& prog);
-void ChatOpenTest(Program& prog);
+void RequestChatOpenTest(AutomationContext& prog);
+void ChatOpenTest(AutomationContext& prog);
 // Whether the pixel at the game's chat point shows the chat input open.
 bool IsChatOpenColour(uint32_t colour);
 // Dedicated mode: one press of the key in the field (编辑框_连发按键2 or 编辑框_连发按键1).
-void DedicatedKeyTick(Program& prog, const std::string& keyField);
+void DedicatedKeyTick(AutomationContext& prog, const std::string& keyField);
 
 // The key list editor.
-void AddKeyRow(Program& prog);
-void CheckAllKeyRows(Program& prog);
-void InvertKeyRowChecks(Program& prog);
-void DeleteKeyRow(Program& prog);
-void ClearKeyRows(Program& prog);
+void AddKeyRow(AutomationContext& prog);
+void CheckAllKeyRows(AutomationContext& prog);
+void InvertKeyRowChecks(AutomationContext& prog);
+void DeleteKeyRow(AutomationContext& prog);
+void ClearKeyRows(AutomationContext& prog);
 
-void BindAutofire(Program& prog);
+void BindAutofire(AutomationContext& prog);

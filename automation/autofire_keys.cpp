@@ -5,7 +5,7 @@
 #include "automation/input_primitives.h"
 #include "automation/key_names.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 namespace {
@@ -14,24 +14,24 @@ constexpr uint32_t kVkEnter = 13;
 
 }  // namespace
 
-void RequestChatOpenTest(Program& prog) {
+void RequestChatOpenTest(AutomationContext& prog) {
   if (!prog.gui.GetChecked(kMainWindow, autofire_page::kChatPauseBox)) return;
   if (AsyncKeyState(prog, kVkEnter) == 0 || !GameInFront(prog)) return;
   // The hook must return at once: the wait and the pixel read run as a message of our own.
   if (prog.autofire.chatTestQueued) return;
   prog.autofire.chatTestQueued = true;
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   prog.gui.PostCall([p] { ChatOpenTest(*p); });
 }
 
-void ChatOpenTest(Program& prog) {
+void ChatOpenTest(AutomationContext& prog) {
   prog.autofire.chatTestQueued = false;
   PumpingWait(prog, 100);
   const int32_t colour = ReadPixel(prog, prog.game.bound.gameWindow, true, game::kChatTestX, game::kChatTestY);
   prog.autofire.autofirePaused = IsChatOpenColour(static_cast<uint32_t>(colour));
 }
 
-void AutofireTick(Program& prog) {
+void AutofireTick(AutomationContext& prog) {
   if (!GameInFront(prog)) return;
   plat::Input& input = *prog.platform.input;
   const uint32_t run = prog.autofire.autofireListRun;
@@ -53,7 +53,7 @@ void AutofireTick(Program& prog) {
   }
 }
 
-void DedicatedKeyTick(Program& prog, const std::string& keyField) {
+void DedicatedKeyTick(AutomationContext& prog, const std::string& keyField) {
   if (!GameInFront(prog)) return;
   // One reading for both halves, so the key that goes down is the key that comes up.
   const uint32_t vk = KeyNameToCode(prog.gui.GetText(kMainWindow, keyField));

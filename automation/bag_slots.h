@@ -1,24 +1,15 @@
 #pragma once
 // The bag slots of the game's inventory (suits) and dress-up window (fashion sets): their
-// names as the slot boxes offer them and their game points.
+// names as the slot boxes offer them (ui/slot_names.h) and their game points.
 #include <string>
 #include <vector>
+
+#include "ui/slot_names.h"
 
 struct SlotPos {
   int x = 0, y = 0;
   bool operator==(const SlotPos&) const = default;
 };
-
-inline constexpr int kBagRows = 4;
-inline constexpr int kSuitColumns = 8;
-inline constexpr int kFashionColumns = 7;
-
-// "第R排第K格".
-std::string SlotName(int row, int column);
-// The slot a cell names, with columns 1..maxColumn; false for any other text ("无" included).
-bool ParseSlotName(const std::string& text, int maxColumn, int& row, int& column);
-// The names offered after "无": rows 1-4 by columns 1-8 (suits) or 1-7 (fashion sets).
-std::vector<std::string> SlotNames(int maxColumn);
 
 // 10 x row + column: 11..18, 21..28, 31..38, 41..48.
 int SlotCode(int row, int column);

@@ -8,7 +8,7 @@
 #include "automation/game_client.h"
 #include "automation/waits.h"
 #include "base/number_text.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/page_enhance.h"
 #include "ui/templates.h"
 
@@ -19,14 +19,14 @@ namespace {
 constexpr uint32_t kEnter = 13;
 constexpr double kItemMs = 8900;  // the bar's estimate of one item
 
-void NoGameMessage(Program& prog) { prog.gui.MessageBox("请选择游戏", "信息", plat::kMbOk); }
+void NoGameMessage(AutomationContext& prog) { prog.gui.MessageBox("请选择游戏", "信息", plat::kMbOk); }
 
-void SetBoxesEnabled(Program& prog, bool on) {
+void SetBoxesEnabled(AutomationContext& prog, bool on) {
   prog.gui.SetEnabled(kMainWindow, kItemsField, on);
   prog.gui.SetEnabled(kMainWindow, kPassesField, on);
 }
 
-void ShowIdle(Program& prog) {
+void ShowIdle(AutomationContext& prog) {
   prog.gui.SetText(kMainWindow, kPauseButton, kPause);
   prog.gui.SetText(kMainWindow, kStartButton, kStart);
   SetBoxesEnabled(prog, true);
@@ -45,7 +45,7 @@ struct Run {
 
 enum class End { Finished, Stopped, GameGone };
 
-End Check(Program& prog, const Run& run) {
+End Check(AutomationContext& prog, const Run& run) {
   const EnhanceState& s = prog.enhance;
   if (s.enhanceStop || s.enhanceRun != run.number) return End::Stopped;
   if (!run.game.Live()) return End::GameGone;
@@ -56,7 +56,7 @@ End Check(Program& prog, const Run& run) {
 void HeldClick(const Run& run, int x, int y) { run.game.Click(kMouseLeft, x, y, 200); }
 
 // n times: check, 100 ms; then check.
-End CheckedWaits(Program& prog, const Run& run, int n) {
+End CheckedWaits(AutomationContext& prog, const Run& run, int n) {
   for (int i = 0; i < n; ++i) {
     if (End e = Check(prog, run); e != End::Finished) return e;
     run.game.Wait(100);
@@ -64,7 +64,7 @@ End CheckedWaits(Program& prog, const Run& run, int n) {
   return Check(prog, run);
 }
 
-End EnhanceLoop(Program& prog, const Run& run, int32_t passes, int32_t items, int32_t startItem) {
+End EnhanceLoop(AutomationContext& prog, const Run& run, int32_t passes, int32_t items, int32_t startItem) {
   EnhanceState& s = prog.enhance;
   for (int32_t p = 1; p <= passes; ++p) {
     for (int32_t j = p == 1 ? startItem : 1; j <= items; ++j) {
@@ -94,7 +94,7 @@ End EnhanceLoop(Program& prog, const Run& run, int32_t passes, int32_t items, in
 
 }  // namespace
 
-void RunBatchEnhance(Program& prog, bool run, int32_t items, int32_t passes, int32_t startItem) {
+void RunBatchEnhance(AutomationContext& prog, bool run, int32_t items, int32_t passes, int32_t startItem) {
   EnhanceState& s = prog.enhance;
   if (!run) {
     s.enhanceStop = true;
@@ -124,7 +124,7 @@ void RunBatchEnhance(Program& prog, bool run, int32_t items, int32_t passes, int
   SetProgressInterval(prog, 0);
 }
 
-void ToggleBatchEnhance(Program& prog) {
+void ToggleBatchEnhance(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   if (gui.GetText(kMainWindow, kStartButton) == kStart) {
     // Either way the pause button offers a pause again (a pause while idle left "继续").
@@ -144,7 +144,7 @@ void ToggleBatchEnhance(Program& prog) {
   }
 }
 
-void PauseResumeEnhance(Program& prog) {
+void PauseResumeEnhance(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   EnhanceState& s = prog.enhance;
   if (gui.GetText(kMainWindow, kPauseButton) == kPause) {
@@ -161,7 +161,7 @@ void PauseResumeEnhance(Program& prog) {
   RunBatchEnhance(prog, true, s.enhanceItems, s.enhanceRoundsLeft, s.enhanceNextItem);
 }
 
-void AutoRewardTimers(Program& prog) {
+void AutoRewardTimers(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   const bool on = gui.GetChecked(kMainWindow, main_window::kActivityBox);
   const int32_t ms = on ? TruncateToInt(NumberOfText(gui.GetText(kMainWindow, main_window::kActivityField)) * 1000) : 0;
@@ -169,16 +169,16 @@ void AutoRewardTimers(Program& prog) {
   gui.SetTimerInterval(kMainWindow, main_window::kActivityTimer1, on ? 30000 : 0);
 }
 
-void AutoRewardTick(Program& prog, int x, int y) {
+void AutoRewardTick(AutomationContext& prog, int x, int y) {
   GameRun run(prog);
   run.Click(kMouseLeft, x, y, 100);
   run.ProcessMessages();
   run.Click(kMouseLeft, x, y, 100);
 }
 
-void BindBatchEnhance(Program& prog) {
+void BindBatchEnhance(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   using plat::EventKind;
   gui.Bind(kMainWindow, kStartButton, EventKind::Click, [p](const plat::Event&) { ToggleBatchEnhance(*p); });
   gui.Bind(kMainWindow, kPauseButton, EventKind::Click, [p](const plat::Event&) { PauseResumeEnhance(*p); });

@@ -5,7 +5,7 @@
 // that a resume goes on at that item.
 #include <cstdint>
 
-class Program;
+struct AutomationContext;
 
 struct EnhanceState {
   bool enhanceStop = false;      // the run asked to stop at its next check
@@ -17,15 +17,15 @@ struct EnhanceState {
 };
 
 // Click handlers of 按钮_强化1 and 按钮_强化2.
-void ToggleBatchEnhance(Program& prog);
-void PauseResumeEnhance(Program& prog);
+void ToggleBatchEnhance(AutomationContext& prog);
+void PauseResumeEnhance(AutomationContext& prog);
 // run false asks the run under way to stop; run true runs passes × items from item startItem
 // of the first pass and returns when the run has ended.
-void RunBatchEnhance(Program& prog, bool run, int32_t items = 0, int32_t passes = 0, int32_t startItem = 1);
+void RunBatchEnhance(AutomationContext& prog, bool run, int32_t items = 0, int32_t passes = 0, int32_t startItem = 1);
 
 // The activity clicks (their controls are hidden): the check box starts or stops the two
 // timers; each tick posts two slow left clicks at its game point.
-void AutoRewardTimers(Program& prog);
-void AutoRewardTick(Program& prog, int x, int y);
+void AutoRewardTimers(AutomationContext& prog);
+void AutoRewardTick(AutomationContext& prog, int x, int y);
 
-void BindBatchEnhance(Program& prog);
+void BindBatchEnhance(AutomationContext& prog);

@@ -9,27 +9,27 @@
 #include "automation/input_primitives.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 namespace {
 
 constexpr int kFashionHotkeyRows = 5;
 
-int FashionFrequency(Program& prog) { return FieldMillis(prog, fashion_page::kFrequency); }
+int FashionFrequency(AutomationContext& prog) { return FieldMillis(prog, fashion_page::kFrequency); }
 
 const RowSwitching kFashionSwitching = {
     fashion_page::kButton, fashion_page::kFashionList, fashion_page::kAddButton, main_window::kFashionMenuItem, kFashionHotkeyRows,
-    [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; },
-    [](Program& p, int row) -> std::function<void()> { return FashionHotkeyAdapter{&p, row}; }};
+    [](AutomationContext& p) -> std::vector<int32_t>& { return p.hotkeys.ids.fashionRowHotkeyIds; },
+    [](AutomationContext& p, int row) -> std::function<void()> { return FashionHotkeyAdapter{&p, row}; }};
 
 }  // namespace
 
-void ToggleFashionSwitching(Program& prog) { ToggleRowSwitching(prog, kFashionSwitching); }
+void ToggleFashionSwitching(AutomationContext& prog) { ToggleRowSwitching(prog, kFashionSwitching); }
 
-void FashionListChanged(Program& prog) { RowListChanged(prog, kFashionSwitching); }
+void FashionListChanged(AutomationContext& prog) { RowListChanged(prog, kFashionSwitching); }
 
-void RunFashionSet(Program& prog, int row) {
+void RunFashionSet(AutomationContext& prog, int row) {
   if (!GameInFront(prog)) return;
   GameRun run(prog);
   OpenDressUpWindow(run);
@@ -58,7 +58,7 @@ void CloseDressUpWindow(GameRun& run) {
 }
 
 void ClickFashionSlot(GameRun& run, int row, int column) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (!run.InFront()) return;
   run.ProcessMessages();
   int r = 0, k = 0;
@@ -69,8 +69,8 @@ void ClickFashionSlot(GameRun& run, int row, int column) {
   run.Wait(FashionFrequency(prog));
 }
 
-void BindFashionSets(Program& prog) {
-  Program* p = &prog;
+void BindFashionSets(AutomationContext& prog) {
+  AutomationContext* p = &prog;
   prog.gui.Bind(kMainWindow, fashion_page::kButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleFashionSwitching(*p); });
 }

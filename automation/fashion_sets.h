@@ -1,16 +1,16 @@
 #pragma once
 // Fashion switching: fashion-set hotkeys that put a set on through the game's dress-up window.
-class Program;
+struct AutomationContext;
 class GameRun;
 
 // Start or stop by the caption of 按钮_时装; on start one hotkey for each of the first five rows.
-void ToggleFashionSwitching(Program& prog);
+void ToggleFashionSwitching(AutomationContext& prog);
 // The action of fashion-set row r (0..4; the row hotkeys' callback).
 // Sends nothing unless the game is bound and in front; ends when that game goes.
-void RunFashionSet(Program& prog, int row);
+void RunFashionSet(AutomationContext& prog, int row);
 // The callback of fashion-set row r's hotkey.
 struct FashionHotkeyAdapter {
-  Program* prog;
+  AutomationContext* prog;
   int row;
   void operator()() const { RunFashionSet(*prog, row); }
 };
@@ -19,6 +19,6 @@ void CloseDressUpWindow(GameRun& run);
 void ClickFashionSlot(GameRun& run, int row, int column);
 
 // The fashion-set list has changed: while switching is on, its row hotkeys follow the rows.
-void FashionListChanged(Program& prog);
+void FashionListChanged(AutomationContext& prog);
 
-void BindFashionSets(Program& prog);
+void BindFashionSets(AutomationContext& prog);

@@ -10,7 +10,7 @@
 #include "automation/waits.h"
 #include "automation/window_utilities.h"
 #include "base/number_text.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/page_fatigue.h"
 #include "ui/templates.h"
 
@@ -36,12 +36,12 @@ const PhaseControls& Controls(Phase phase) {
   return phase == Phase::Fatigue ? kFatigue : kRelog;
 }
 
-std::string FieldText(Program& prog, int n) { return prog.gui.GetText(kMainWindow, kFields[n - 1]); }
-double FieldNumber(Program& prog, int n) { return NumberOfText(FieldText(prog, n)); }
+std::string FieldText(AutomationContext& prog, int n) { return prog.gui.GetText(kMainWindow, kFields[n - 1]); }
+double FieldNumber(AutomationContext& prog, int n) { return NumberOfText(FieldText(prog, n)); }
 
-void NoGameMessage(Program& prog) { prog.gui.MessageBox("请选择游戏", "信息", plat::kMbOk); }
+void NoGameMessage(AutomationContext& prog) { prog.gui.MessageBox("请选择游戏", "信息", plat::kMbOk); }
 
-void SetPhaseControls(Program& prog, Phase phase, bool running) {
+void SetPhaseControls(AutomationContext& prog, Phase phase, bool running) {
   plat::Gui& gui = prog.gui;
   const PhaseControls& c = Controls(phase);
   gui.SetText(kMainWindow, c.button, running ? c.stop : c.start);
@@ -57,7 +57,7 @@ void DisableGame(GameRun& run) {
 }
 
 // Only the window the phase disabled, and only while it still is that game's.
-void EnableGame(Program& prog) {
+void EnableGame(AutomationContext& prog) {
   FatigueState& s = prog.fatigue;
   if (s.disabledWindow != 0 && WindowExists(prog, s.disabledWindow) &&
       prog.platform.desktop->WindowProcessId(s.disabledWindow) == s.disabledPid)
@@ -66,14 +66,14 @@ void EnableGame(Program& prog) {
   s.disabledPid = 0;
 }
 
-void ReleaseDown(Program& prog) {
+void ReleaseDown(AutomationContext& prog) {
   if (!prog.fatigue.downHeld) return;
   prog.fatigue.downHeld = false;
   PressKeySendInput(prog, kDownKey, kKeyUpOnly, true);
 }
 
 // The stop path, also taken when the phase's game has gone.
-void ResetPhase(Program& prog, Phase phase) {
+void ResetPhase(AutomationContext& prog, Phase phase) {
   SetPhaseControls(prog, phase, false);
   SetProgressInterval(prog, 0);
   EnableGame(prog);
@@ -82,7 +82,7 @@ void ResetPhase(Program& prog, Phase phase) {
 // The test between steps: the phase goes on while its button shows its running caption and
 // its game is still there; a game that has gone ends it as a stop would.
 bool Running(GameRun& run, Phase phase) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (prog.gui.GetText(kMainWindow, Controls(phase).button) != Controls(phase).stop) return false;
   if (run.Live()) return true;
   ResetPhase(prog, phase);
@@ -132,7 +132,7 @@ constexpr Step kRelogSequence[] = {
 // whichever way the steps end.
 template <size_t N>
 bool RunSteps(GameRun& run, Phase phase, const Step (&steps)[N], uint64_t front = 0) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   bool going = true;
   for (const Step& s : steps) {
     switch (s.op) {
@@ -167,14 +167,14 @@ bool RunSteps(GameRun& run, Phase phase, const Step (&steps)[N], uint64_t front 
 }
 
 // The phase's end: finished when its button still shows the running caption.
-bool EndPhase(Program& prog, Phase phase) {
+bool EndPhase(AutomationContext& prog, Phase phase) {
   if (prog.gui.GetText(kMainWindow, Controls(phase).button) != Controls(phase).stop) return false;
   ResetPhase(prog, phase);
   return true;
 }
 
 void StartPhase(GameRun& run, Phase phase, const std::string& status) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   SetPhaseControls(prog, phase, true);
   PlaceProgressPopup(prog);
   SetProgressStatus(prog, status);
@@ -183,7 +183,7 @@ void StartPhase(GameRun& run, Phase phase, const std::string& status) {
 }
 
 bool FatiguePhase(GameRun& run) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   StartPhase(run, Phase::Fatigue, "疯狂耗疲劳:正在执行第1次,还剩" + FieldText(prog, 8) + "次");
   PhaseWait(run, 1000);
   const double n8 = FieldNumber(prog, 8);
@@ -200,7 +200,7 @@ bool FatiguePhase(GameRun& run) {
 }
 
 bool RelogPhase(GameRun& run) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   StartPhase(run, Phase::Relog, "疯狂小退中...");
   const uint64_t front = prog.platform.desktop->Foreground();
   PhaseWait(run, 1000);
@@ -213,7 +213,7 @@ bool RelogPhase(GameRun& run) {
 
 // One run: phases one after another, each handing over to the other when it finished and
 // its option box asks for it; never one inside another.
-void RunPhases(Program& prog, Phase first) {
+void RunPhases(AutomationContext& prog, Phase first) {
   plat::Gui& gui = prog.gui;
   GameRun run(prog);
   Phase phase = first;
@@ -235,7 +235,7 @@ void RunPhases(Program& prog, Phase first) {
   HideProgressPopup(prog);
 }
 
-void ClickPhaseButton(Program& prog, Phase phase) {
+void ClickPhaseButton(AutomationContext& prog, Phase phase) {
   plat::Gui& gui = prog.gui;
   const PhaseControls& c = Controls(phase);
   if (!gui.GetEnabled(kMainWindow, c.button)) return;
@@ -253,16 +253,16 @@ void ClickPhaseButton(Program& prog, Phase phase) {
 
 }  // namespace
 
-void RunFatigueSpending(Program& prog) { ClickPhaseButton(prog, Phase::Fatigue); }
-void RunQuickRelog(Program& prog) { ClickPhaseButton(prog, Phase::Relog); }
+void RunFatigueSpending(AutomationContext& prog) { ClickPhaseButton(prog, Phase::Fatigue); }
+void RunQuickRelog(AutomationContext& prog) { ClickPhaseButton(prog, Phase::Relog); }
 
-void ReleaseFatigueHold(Program& prog) {
+void ReleaseFatigueHold(AutomationContext& prog) {
   ReleaseDown(prog);
   EnableGame(prog);
 }
 
-void BindFatigueRelog(Program& prog) {
-  Program* p = &prog;
+void BindFatigueRelog(AutomationContext& prog) {
+  AutomationContext* p = &prog;
   prog.gui.Bind(kMainWindow, kFatigueButton, plat::EventKind::Click, [p](const plat::Event&) { RunFatigueSpending(*p); });
   prog.gui.Bind(kMainWindow, kRelogButton, plat::EventKind::Click, [p](const plat::Event&) { RunQuickRelog(*p); });
 }

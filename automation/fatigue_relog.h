@@ -5,7 +5,7 @@
 // button's caption is its run flag.
 #include <cstdint>
 
-class Program;
+struct AutomationContext;
 
 struct FatigueState {
   // The game main window a phase disabled, with its process: enabled again when the phase
@@ -16,11 +16,11 @@ struct FatigueState {
 };
 
 // Click handlers of 按钮_疲劳1 and 按钮_疲劳2.
-void RunFatigueSpending(Program& prog);
-void RunQuickRelog(Program& prog);
+void RunFatigueSpending(AutomationContext& prog);
+void RunQuickRelog(AutomationContext& prog);
 
 // What a phase left on the game that the program's end must undo: the Down key it holds, the
 // game window it disabled.
-void ReleaseFatigueHold(Program& prog);
+void ReleaseFatigueHold(AutomationContext& prog);
 
-void BindFatigueRelog(Program& prog);
+void BindFatigueRelog(AutomationContext& prog);

@@ -1,14 +1,14 @@
 #pragma once
-class Program;
+struct AutomationContext;
 
 // Each toggle reads its start/stop button's caption: the start caption starts the feature,
 // any other stops it.
-void ToggleAutofire(Program& prog);
-void ToggleShout(Program& prog);
-void ToggleOutfitSwitching(Program& prog);
-void ToggleFashionSwitching(Program& prog);
-void ToggleUnequip(Program& prog);
+void ToggleAutofire(AutomationContext& prog);
+void ToggleShout(AutomationContext& prog);
+void ToggleOutfitSwitching(AutomationContext& prog);
+void ToggleFashionSwitching(AutomationContext& prog);
+void ToggleUnequip(AutomationContext& prog);
 
 // A feature's left-menu state (item `box`): "开启" in black and ticked, or "关闭" in grey
 // and unticked.
-void ShowSwitchState(Program& prog, int box, bool on);
+void ShowSwitchState(AutomationContext& prog, int box, bool on);

@@ -2,40 +2,40 @@
 
 #include "automation/input_primitives.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
-bool GameValid(Program& prog, const BoundGame& game) {
+bool GameValid(AutomationContext& prog, const BoundGame& game) {
   plat::Desktop& d = *prog.platform.desktop;
   return game.gameWindow != 0 && d.Exists(game.gameWindow) && d.WindowProcessId(game.gameWindow) == game.gameProcessId &&
          d.ClassName(game.gameWindow) == game::kMainWindowClass;
 }
 
-bool BoundGameValid(Program& prog) { return GameValid(prog, prog.game.bound); }
+bool BoundGameValid(AutomationContext& prog) { return GameValid(prog, prog.game.bound); }
 
-bool StillTheBoundGame(Program& prog, const BoundGame& game) {
+bool StillTheBoundGame(AutomationContext& prog, const BoundGame& game) {
   const BoundGame& now = prog.game.bound;
   return game.gameWindow == now.gameWindow && game.gameProcessId == now.gameProcessId && GameValid(prog, game);
 }
 
-bool GameInFront(Program& prog) {
+bool GameInFront(AutomationContext& prog) {
   return BoundGameValid(prog) && prog.platform.desktop->Foreground() == prog.game.bound.gameWindow;
 }
 
-bool ToGameWindow(Program& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send) {
+bool ToGameWindow(AutomationContext& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send) {
   if (!StillTheBoundGame(prog, game)) return false;
   send(game.gameWindow);
   return true;
 }
 
-bool PostMouseToGame(Program& prog, const BoundGame& game, int32_t x, int32_t y, int32_t button, int32_t action) {
+bool PostMouseToGame(AutomationContext& prog, const BoundGame& game, int32_t x, int32_t y, int32_t button, int32_t action) {
   return ToGameWindow(prog, game, [&](uint64_t w) { PostMouseInput(prog, w, x, y, button, action); });
 }
 
-bool PostKeyToGame(Program& prog, const BoundGame& game, uint32_t key, int32_t mode) {
+bool PostKeyToGame(AutomationContext& prog, const BoundGame& game, uint32_t key, int32_t mode) {
   return ToGameWindow(prog, game, [&](uint64_t w) { PostKeyToWindow(prog, w, key, mode); });
 }
 
-bool SendCharToGame(Program& prog, const BoundGame& game, uint8_t ch, uint32_t timeoutMs) {
+bool SendCharToGame(AutomationContext& prog, const BoundGame& game, uint8_t ch, uint32_t timeoutMs) {
   bool taken = false;
   ToGameWindow(prog, game, [&](uint64_t w) {
     int64_t result = 0;
@@ -47,7 +47,7 @@ bool SendCharToGame(Program& prog, const BoundGame& game, uint8_t ch, uint32_t t
 
 namespace {
 
-void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
+void Press(AutomationContext& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
   if (how == KeyRoutine::Keybd)
     PressKeyKeybd(prog, vk, mode);
   else
@@ -56,7 +56,7 @@ void Press(Program& prog, KeyRoutine how, uint32_t vk, int32_t mode) {
 
 }  // namespace
 
-GameRun::GameRun(Program& prog) : prog_(prog), game_(prog.game.bound) {}
+GameRun::GameRun(AutomationContext& prog) : prog_(prog), game_(prog.game.bound) {}
 
 GameRun::~GameRun() { LetUpHeldKeys(); }
 

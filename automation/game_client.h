@@ -27,7 +27,7 @@
 
 #include "platform/desktop.h"
 
-class Program;
+struct AutomationContext;
 
 namespace game {
 
@@ -77,26 +77,26 @@ struct BoundGame {
 // The game's main window is still there and still the game's: it exists, belongs to the
 // game's process and has the game's class (a handle the system gave out again would pass
 // an existence test alone). False for window 0.
-bool GameValid(Program& prog, const BoundGame& game);
+bool GameValid(AutomationContext& prog, const BoundGame& game);
 // The same for the binding as it stands (never true while nothing is bound).
-bool BoundGameValid(Program& prog);
+bool BoundGameValid(AutomationContext& prog);
 // A game a sequence took is still valid and still the bound one.
-bool StillTheBoundGame(Program& prog, const BoundGame& game);
+bool StillTheBoundGame(AutomationContext& prog, const BoundGame& game);
 // The bound game is valid and its main window is the foreground window, so that injected
 // keys reach it (never true while nothing is bound).
-bool GameInFront(Program& prog);
+bool GameInFront(AutomationContext& prog);
 
 // The one routine through which every message for the game goes: hands the game's main
 // window to send when the game is still the bound one and valid; false, with nothing
 // sent, otherwise.
-bool ToGameWindow(Program& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send);
+bool ToGameWindow(AutomationContext& prog, const BoundGame& game, const std::function<void(uint64_t window)>& send);
 // PostMouseInput at a game point of the game (kMouseLeft.., kMouseClick..).
-bool PostMouseToGame(Program& prog, const BoundGame& game, int32_t x, int32_t y, int32_t button, int32_t action);
+bool PostMouseToGame(AutomationContext& prog, const BoundGame& game, int32_t x, int32_t y, int32_t button, int32_t action);
 // PostKeyToWindow (mode 1 a character, 3 key down, 4 key up, ...) to the game's main window.
-bool PostKeyToGame(Program& prog, const BoundGame& game, uint32_t key, int32_t mode);
+bool PostKeyToGame(AutomationContext& prog, const BoundGame& game, uint32_t key, int32_t mode);
 // One character message sent to the game's main window, given up on after timeoutMs or
 // when the game hangs; true when the game took it.
-bool SendCharToGame(Program& prog, const BoundGame& game, uint8_t ch, uint32_t timeoutMs);
+bool SendCharToGame(AutomationContext& prog, const BoundGame& game, uint8_t ch, uint32_t timeoutMs);
 
 // Which injection routine presses a key.
 enum class KeyRoutine { Keybd, SendInput };
@@ -105,12 +105,12 @@ enum class KeyRoutine { Keybd, SendInput };
 class GameRun {
  public:
   // Holds the game bound now.
-  explicit GameRun(Program& prog);
+  explicit GameRun(AutomationContext& prog);
   ~GameRun();
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
 
-  Program& prog() { return prog_; }
+  AutomationContext& prog() { return prog_; }
   const BoundGame& game() const { return game_; }
   // False once the held game is gone or no longer the bound one; the first time it finds
   // that, it lets up the keys the run holds.
@@ -141,7 +141,7 @@ class GameRun {
  private:
   void LetUpHeldKeys();
 
-  Program& prog_;
+  AutomationContext& prog_;
   BoundGame game_;
   bool ended_ = false;
   struct Held {

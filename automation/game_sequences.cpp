@@ -7,20 +7,20 @@
 #include "automation/set_lists.h"
 #include "automation/waits.h"
 #include "base/number_text.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
-int32_t FieldMillis(Program& prog, const std::string& field) {
+int32_t FieldMillis(AutomationContext& prog, const std::string& field) {
   return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, field)));
 }
 
 bool ItemWindowShown(GameRun& run, const plat::Picture& marker) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   prog.outfit.gameSnapshot = run.Live() ? TakeGameSnapshot(prog, run.game()) : plat::Picture{};
   return IsMarkerShown(prog.outfit.gameSnapshot, marker);
 }
 
-void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, RowHotkeyAdapter adapter,
+void RegisterRowHotkeys(AutomationContext& prog, const std::string& list, int maxRows, RowHotkeyAdapter adapter,
                         std::vector<int32_t>& ids) {
   const uint64_t mainWindow = prog.gui.WindowHandle(kMainWindow);
   const int rows = prog.gui.ListCount(kMainWindow, list);
@@ -30,7 +30,7 @@ void RegisterRowHotkeys(Program& prog, const std::string& list, int maxRows, Row
   }
 }
 
-void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids) {
+void ReleaseRowHotkeys(AutomationContext& prog, std::vector<int32_t>& ids) {
   const uint64_t mainWindow = prog.gui.WindowHandle(kMainWindow);
   for (int32_t id : ids) ReleaseHotkey(prog, mainWindow, id);
   ids.clear();
@@ -38,12 +38,12 @@ void ReleaseRowHotkeys(Program& prog, std::vector<int32_t>& ids) {
 
 namespace {
 
-void RegisterRows(Program& prog, const RowSwitching& s) {
+void RegisterRows(AutomationContext& prog, const RowSwitching& s) {
   RegisterRowHotkeys(prog, s.list, s.maxRows, s.adapter, s.ids(prog));
 }
 }  // namespace
 
-void ToggleRowSwitching(Program& prog, const RowSwitching& s) {
+void ToggleRowSwitching(AutomationContext& prog, const RowSwitching& s) {
   plat::Gui& gui = prog.gui;
   const std::string caption = gui.GetText(kMainWindow, s.button);
   if (caption == kSwitchStartCaption && gui.ListCount(kMainWindow, s.list) > 0) {
@@ -59,7 +59,7 @@ void ToggleRowSwitching(Program& prog, const RowSwitching& s) {
   }
 }
 
-void RowListChanged(Program& prog, const RowSwitching& s) {
+void RowListChanged(AutomationContext& prog, const RowSwitching& s) {
   if (prog.gui.GetText(kMainWindow, s.button) != kSwitchStopCaption) return;
   ReleaseRowHotkeys(prog, s.ids(prog));
   RegisterRows(prog, s);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/marker_pictures.h"
 
 bool IsMarkerShown(const plat::Picture& snapshot, const plat::Picture& marker) {
@@ -69,9 +69,9 @@ const plat::Picture& MarkerPicture() {
   return marker;
 }
 
-plat::Picture TakeGameSnapshot(Program& prog) { return TakeGameSnapshot(prog, prog.game.bound); }
+plat::Picture TakeGameSnapshot(AutomationContext& prog) { return TakeGameSnapshot(prog, prog.game.bound); }
 
-plat::Picture TakeGameSnapshot(Program& prog, const BoundGame& game) {
+plat::Picture TakeGameSnapshot(AutomationContext& prog, const BoundGame& game) {
   plat::Desktop& desktop = *prog.platform.desktop;
   plat::Rect r;
   // A game that has closed since it was bound gives no picture.

@@ -5,7 +5,7 @@
 
 #include "platform/picture.h"
 
-class Program;
+struct AutomationContext;
 struct BoundGame;
 
 // Snapshots are always this size, whatever the game window's size.
@@ -14,9 +14,9 @@ inline constexpr int kSnapshotHeight = 480;
 
 // The bound game window's whole window rectangle, scaled to 640x480; empty when the window
 // is gone (or was never bound).
-plat::Picture TakeGameSnapshot(Program& prog);
+plat::Picture TakeGameSnapshot(AutomationContext& prog);
 // The same of a game a sequence holds; empty when it is no longer a valid game.
-plat::Picture TakeGameSnapshot(Program& prog, const BoundGame& game);
+plat::Picture TakeGameSnapshot(AutomationContext& prog, const BoundGame& game);
 
 // True when the snapshot holds the marker's line: its first column (its first row for a
 // marker narrower than tall) without the line's last pixel, as consecutive pixels of a walk

@@ -3,8 +3,8 @@
 #include "automation/game_client.h"
 #include "automation/hotkeys.h"
 #include "automation/key_capture.h"
-#include "frame/program.h"
-#include "online/process_list.h"
+#include "automation/automation_context.h"
+#include "automation/process_list.h"
 #include "base/ascii.h"
 #include "base/number_text.h"
 #include "ui/templates.h"
@@ -15,7 +15,7 @@ constexpr plat::Colour kHoverRed = 0xFF;
 
 // Binds row s of the game list: its process, its main window and the chat window of the
 // same process (-1 when that process has none), then says so in the status line.
-void BindRow(Program& prog, int s) {
+void BindRow(AutomationContext& prog, int s) {
   plat::Gui& gui = prog.gui;
   if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   const std::string pidText = gui.ListItem(kMainWindow, main_window::kGameList, s);
@@ -32,19 +32,19 @@ void BindRow(Program& prog, int s) {
 }
 
 // The five feature hotkeys from their fields; empty fields are left alone.
-void RegisterFeatureHotkeys(Program& prog) {
+void RegisterFeatureHotkeys(AutomationContext& prog) {
   for (const auto& f : kHotkeyFields)
     if (!prog.gui.GetText(kMainWindow, f.field).empty()) RegisterFieldHotkey(prog, f);
 }
 
-void ClearGameList(Program& prog) {
+void ClearGameList(AutomationContext& prog) {
   prog.gui.ListClear(kMainWindow, main_window::kGameList);
   prog.game.gameListWindows.clear();
 }
 
 }  // namespace
 
-std::vector<uint32_t> ProcessIdsByName(Program& prog, const std::string& name, bool upper) {
+std::vector<uint32_t> ProcessIdsByName(AutomationContext& prog, const std::string& name, bool upper) {
   std::vector<uint32_t> ids;
   std::vector<plat::ProcessEntry> list;
   if (!prog.platform.processes->Snapshot(list)) return ids;
@@ -54,7 +54,7 @@ std::vector<uint32_t> ProcessIdsByName(Program& prog, const std::string& name, b
   return ids;
 }
 
-std::vector<uint64_t> TopWindowsOfProcess(Program& prog, uint32_t pid) {
+std::vector<uint64_t> TopWindowsOfProcess(AutomationContext& prog, uint32_t pid) {
   std::vector<uint64_t> out;
   plat::Desktop& d = *prog.platform.desktop;
   for (uint64_t w : d.TopLevelWindows())
@@ -62,13 +62,13 @@ std::vector<uint64_t> TopWindowsOfProcess(Program& prog, uint32_t pid) {
   return out;
 }
 
-std::string WindowClassName(Program& prog, uint64_t window) {
+std::string WindowClassName(AutomationContext& prog, uint64_t window) {
   std::string name = prog.platform.desktop->ClassName(window);
   if (name.size() > 254) name.resize(254);
   return name;
 }
 
-void GameWindowScan(Program& prog) {
+void GameWindowScan(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   ClearGameList(prog);
   gui.ListClear(kMainWindow, main_window::kChatList);
@@ -90,7 +90,7 @@ void GameWindowScan(Program& prog) {
   gui.ProcessMessages();
 }
 
-void SelectGameWindow(Program& prog, int row) {
+void SelectGameWindow(AutomationContext& prog, int row) {
   prog.gui.ProcessMessages();
   prog.gui.SetListSel(kMainWindow, main_window::kGameList, row);
   BindRow(prog, prog.gui.GetListSel(kMainWindow, main_window::kGameList));
@@ -99,14 +99,14 @@ void SelectGameWindow(Program& prog, int row) {
   RegisterFeatureHotkeys(prog);
 }
 
-void BindSelectedGameWindow(Program& prog) {
+void BindSelectedGameWindow(AutomationContext& prog) {
   const int s = prog.gui.GetListSel(kMainWindow, main_window::kGameList);
   if (s < 0 || s >= int(prog.game.gameListWindows.size())) return;
   BindRow(prog, s);
   RegisterFeatureHotkeys(prog);
 }
 
-void GameWatchTick(Program& prog) {
+void GameWatchTick(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   gui.ProcessMessages();
   if (IsProcessRunning(prog, game::kProcessName)) {
@@ -133,24 +133,24 @@ void GameWatchTick(Program& prog) {
     ReleaseHotkey(prog, main, id);
 }
 
-void HoverGameWindowLabel(Program& prog) {
+void HoverGameWindowLabel(AutomationContext& prog) {
   if (prog.gui.GetTextColour(kMainWindow, main_window::kGameListLabel) == kHoverRed) return;
   prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kHoverRed);
   prog.gui.SetText(kMainWindow, main_window::kGameListLabel, "刷 新   窗 口：");
 }
 
-void PressGameWindowLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kGreyColour); }
+void PressGameWindowLabel(AutomationContext& prog) { prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kGreyColour); }
 
-void RefreshGameWindows(Program& prog) {
+void RefreshGameWindows(AutomationContext& prog) {
   prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kLabelColour);
   prog.gui.SetText(kMainWindow, main_window::kGameListLabel, "游 戏   窗 口：");
   GameWindowScan(prog);
   prog.gui.SetText(kMainWindow, main_window::kStatusLine, kStatusDetecting);
 }
 
-void BindGameWatch(Program& prog) {
+void BindGameWatch(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   using plat::EventKind;
   gui.Bind(kMainWindow, main_window::kGameWatchTimer, EventKind::Timer, [p](const plat::Event&) { GameWatchTick(*p); });
   gui.Bind(kMainWindow, main_window::kGameList, EventKind::SelChanged, [p](const plat::Event&) { BindSelectedGameWindow(*p); });

@@ -8,7 +8,7 @@
 #include "automation/game_client.h"
 #include "ui/templates.h"
 
-class Program;
+struct AutomationContext;
 
 // The game watch's record in the program.
 struct GameWatchState {
@@ -18,23 +18,23 @@ struct GameWatchState {
 };
 
 // Tick of 时钟_角色.
-void GameWatchTick(Program& prog);
+void GameWatchTick(AutomationContext& prog);
 // Refills 列表框_进程 (game main windows) and 列表框_进程1 (chat windows).
-void GameWindowScan(Program& prog);
-std::vector<uint32_t> ProcessIdsByName(Program& prog, const std::string& name, bool upper);
-std::vector<uint64_t> TopWindowsOfProcess(Program& prog, uint32_t pid);
+void GameWindowScan(AutomationContext& prog);
+std::vector<uint32_t> ProcessIdsByName(AutomationContext& prog, const std::string& name, bool upper);
+std::vector<uint64_t> TopWindowsOfProcess(AutomationContext& prog, uint32_t pid);
 // At most 254 bytes, as a 255-byte buffer reads it.
-std::string WindowClassName(Program& prog, uint64_t window);
+std::string WindowClassName(AutomationContext& prog, uint64_t window);
 // The watch's own binding of a row of 列表框_进程.
-void SelectGameWindow(Program& prog, int row);
+void SelectGameWindow(AutomationContext& prog, int row);
 // Selection change of 列表框_进程 (the user's pick).
-void BindSelectedGameWindow(Program& prog);
+void BindSelectedGameWindow(AutomationContext& prog);
 // 透明标签7: hover, press, and release (which scans again).
-void HoverGameWindowLabel(Program& prog);
-void PressGameWindowLabel(Program& prog);
-void RefreshGameWindows(Program& prog);
+void HoverGameWindowLabel(AutomationContext& prog);
+void PressGameWindowLabel(AutomationContext& prog);
+void RefreshGameWindows(AutomationContext& prog);
 
-void BindGameWatch(Program& prog);
+void BindGameWatch(AutomationContext& prog);
 
 // The status line (透明标签_优化) while several games run, or none is bound yet, and while none runs.
 inline constexpr const char* kStatusDetecting = "正在检测游戏窗口，请选择窗口……";

@@ -9,7 +9,7 @@
 #include "automation/key_names.h"
 #include "automation/window_utilities.h"
 #include "base/number_text.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/page_basic.h"
 #include "ui/templates.h"
 
@@ -17,10 +17,10 @@ using namespace basic_page;
 
 namespace {
 
-std::string Text(Program& prog, const char* field) { return prog.gui.GetText(kMainWindow, field); }
+std::string Text(AutomationContext& prog, const char* field) { return prog.gui.GetText(kMainWindow, field); }
 
 // The bound game's chat window while it still is one of the game's; 0 otherwise.
-uint64_t ChatWindow(Program& prog) {
+uint64_t ChatWindow(AutomationContext& prog) {
   const BoundGame& g = prog.game.bound;
   if (g.chatWindow <= 0) return 0;
   const uint64_t chat = uint64_t(g.chatWindow);
@@ -38,7 +38,7 @@ std::string WholePart(double value) {
 // The lock of one field: its value decides the other field's. The field's own side of the
 // ratio is ownPart (4 for the width), the other's otherPart; values are divided first, as
 // the texts compared are of v / a × b.
-void Aspect(Program& prog, const char* field, const char* other, bool editing, double ownPart, double otherPart) {
+void Aspect(AutomationContext& prog, const char* field, const char* other, bool editing, double ownPart, double otherPart) {
   plat::Gui& gui = prog.gui;
   const int32_t v = IntegerOfText(Text(prog, field));
   if (v <= 0) {
@@ -51,12 +51,12 @@ void Aspect(Program& prog, const char* field, const char* other, bool editing, d
   gui.SetText(kMainWindow, other, WholePart(v / ownPart * otherPart));
 }
 
-void BeginEdit(Program& prog, const char* field, bool& editing) {
+void BeginEdit(AutomationContext& prog, const char* field, bool& editing) {
   editing = true;
   prog.gui.SetSelStart(kMainWindow, field, -1);
 }
 
-void Remember(Program& prog, uint64_t window, bool hidden) {
+void Remember(AutomationContext& prog, uint64_t window, bool hidden) {
   auto& list = prog.gameWindow.bossHidden;
   for (auto it = list.begin(); it != list.end();)
     it = it->window == window ? list.erase(it) : it + 1;
@@ -65,7 +65,7 @@ void Remember(Program& prog, uint64_t window, bool hidden) {
 
 }  // namespace
 
-void ApplySizePreset(Program& prog, int preset) {
+void ApplySizePreset(AutomationContext& prog, int preset) {
   static const int kSizes[3][2] = {{640, 480}, {800, 600}, {1024, 768}};
   int w, h;
   if (preset >= 0 && preset < 3) {
@@ -81,7 +81,7 @@ void ApplySizePreset(Program& prog, int preset) {
   ResizeGameWindow(prog);
 }
 
-void ResizeGameWindow(Program& prog) {
+void ResizeGameWindow(AutomationContext& prog) {
   if (Text(prog, kWidthField).empty() || Text(prog, kHeightField).empty()) return;
   // A handle the game no longer owns may name another program's window by now.
   if (!BoundGameValid(prog)) return;
@@ -102,7 +102,7 @@ void ResizeGameWindow(Program& prog) {
   prog.gui.ProcessMessages();
 }
 
-void SetGameWindowStyle(Program& prog, uint64_t window, bool withTitle) {
+void SetGameWindowStyle(AutomationContext& prog, uint64_t window, bool withTitle) {
   plat::Desktop& d = *prog.platform.desktop;
   const uint32_t style = withTitle ? kStyleWithTitle : kStyleWithoutTitle;
   if (d.Style(window) == style) return;
@@ -110,33 +110,33 @@ void SetGameWindowStyle(Program& prog, uint64_t window, bool withTitle) {
   d.FrameChanged(window);
 }
 
-void ApplyTitleOption(Program& prog) {
+void ApplyTitleOption(AutomationContext& prog) {
   if (Text(prog, kWidthField).empty() || Text(prog, kHeightField).empty()) return;
   if (BoundGameValid(prog))
     SetGameWindowStyle(prog, prog.game.bound.gameWindow, prog.gui.GetChecked(kMainWindow, kTitleBox));
   ResizeGameWindow(prog);
 }
 
-void DropGameWindowTitle(Program& prog) {
+void DropGameWindowTitle(AutomationContext& prog) {
   if (!prog.gui.GetChecked(kMainWindow, kTitleBox)) return;
   prog.gui.SetChecked(kMainWindow, kTitleBox, false);
   ApplyTitleOption(prog);
 }
 
-void AspectFromWidth(Program& prog) {
+void AspectFromWidth(AutomationContext& prog) {
   Aspect(prog, kWidthField, kHeightField, prog.gameWindow.widthEditing, 4, 3);
 }
 
-void AspectFromHeight(Program& prog) {
+void AspectFromHeight(AutomationContext& prog) {
   Aspect(prog, kHeightField, kWidthField, prog.gameWindow.heightEditing, 3, 4);
 }
 
-void BeginWidthEdit(Program& prog) { BeginEdit(prog, kWidthField, prog.gameWindow.widthEditing); }
-void EndWidthEdit(Program& prog) { prog.gameWindow.widthEditing = false; }
-void BeginHeightEdit(Program& prog) { BeginEdit(prog, kHeightField, prog.gameWindow.heightEditing); }
-void EndHeightEdit(Program& prog) { prog.gameWindow.heightEditing = false; }
+void BeginWidthEdit(AutomationContext& prog) { BeginEdit(prog, kWidthField, prog.gameWindow.widthEditing); }
+void EndWidthEdit(AutomationContext& prog) { prog.gameWindow.widthEditing = false; }
+void BeginHeightEdit(AutomationContext& prog) { BeginEdit(prog, kHeightField, prog.gameWindow.heightEditing); }
+void EndHeightEdit(AutomationContext& prog) { prog.gameWindow.heightEditing = false; }
 
-void SwitchBossKey(Program& prog) {
+void SwitchBossKey(AutomationContext& prog) {
   const uint64_t main = prog.gui.WindowHandle(kMainWindow);
   int32_t& id = prog.hotkeys.ids.bossHotkeyId;
   if (prog.gui.GetChecked(kMainWindow, main_window::kBossKeyBox)) {
@@ -152,7 +152,7 @@ void SwitchBossKey(Program& prog) {
   }
 }
 
-void NoteChatVisibility(Program& prog) {
+void NoteChatVisibility(AutomationContext& prog) {
   plat::Desktop& d = *prog.platform.desktop;
   const uint32_t pid = prog.game.bound.gameProcessId;
   if (pid == 0) return;
@@ -165,7 +165,7 @@ void NoteChatVisibility(Program& prog) {
   }
 }
 
-void ToggleGameVisibility(Program& prog) {
+void ToggleGameVisibility(AutomationContext& prog) {
   const uint32_t pid = prog.game.bound.gameProcessId;
   if (pid == 0) return;
   for (uint64_t w : TopWindowsOfProcess(prog, pid)) {
@@ -175,7 +175,7 @@ void ToggleGameVisibility(Program& prog) {
   }
 }
 
-int ToggleWindowVisible(Program& prog, uint64_t window) {
+int ToggleWindowVisible(AutomationContext& prog, uint64_t window) {
   plat::Desktop& d = *prog.platform.desktop;
   if (window == 0) window = d.Foreground();
   if (d.IsVisible(window)) {
@@ -186,7 +186,7 @@ int ToggleWindowVisible(Program& prog, uint64_t window) {
   return 1;
 }
 
-void ShowBossHiddenWindows(Program& prog) {
+void ShowBossHiddenWindows(AutomationContext& prog) {
   plat::Desktop& d = *prog.platform.desktop;
   for (const auto& h : prog.gameWindow.bossHidden)
     if (d.Exists(h.window) && d.WindowProcessId(h.window) == h.pid && !d.IsVisible(h.window))
@@ -194,11 +194,11 @@ void ShowBossHiddenWindows(Program& prog) {
   prog.gameWindow.bossHidden.clear();
 }
 
-void BindGameWindowSize(Program& prog) {
+void BindGameWindowSize(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   using plat::EventKind;
-  auto on = [&](const char* ctl, EventKind kind, void (*fn)(Program&)) {
+  auto on = [&](const char* ctl, EventKind kind, void (*fn)(AutomationContext&)) {
     gui.Bind(kMainWindow, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
   };
   for (int i = 0; i < 5; ++i)

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-class Program;
+struct AutomationContext;
 
 struct GameWindowState {
   // The size field has the keyboard focus (the lock acts only on the user's typing there).
@@ -31,25 +31,25 @@ inline constexpr int kChatWidth = 330;
 inline constexpr int kChatHeight = 480;
 
 // 按钮_推荐1 .. 按钮_推荐5 (index 0 .. 4).
-void ApplySizePreset(Program& prog, int preset);
-void ResizeGameWindow(Program& prog);
-void ApplyTitleOption(Program& prog);
+void ApplySizePreset(AutomationContext& prog, int preset);
+void ResizeGameWindow(AutomationContext& prog);
+void ApplyTitleOption(AutomationContext& prog);
 // With 选择框_标题 ticked: untick it and apply the title option (the game loses its title bar).
-void DropGameWindowTitle(Program& prog);
-void SetGameWindowStyle(Program& prog, uint64_t window, bool withTitle);
-void AspectFromWidth(Program& prog);
-void AspectFromHeight(Program& prog);
-void BeginWidthEdit(Program& prog);
-void EndWidthEdit(Program& prog);
-void BeginHeightEdit(Program& prog);
-void EndHeightEdit(Program& prog);
+void DropGameWindowTitle(AutomationContext& prog);
+void SetGameWindowStyle(AutomationContext& prog, uint64_t window, bool withTitle);
+void AspectFromWidth(AutomationContext& prog);
+void AspectFromHeight(AutomationContext& prog);
+void BeginWidthEdit(AutomationContext& prog);
+void EndWidthEdit(AutomationContext& prog);
+void BeginHeightEdit(AutomationContext& prog);
+void EndHeightEdit(AutomationContext& prog);
 
-void SwitchBossKey(Program& prog);
-void NoteChatVisibility(Program& prog);
-void ToggleGameVisibility(Program& prog);
+void SwitchBossKey(AutomationContext& prog);
+void NoteChatVisibility(AutomationContext& prog);
+void ToggleGameVisibility(AutomationContext& prog);
 // 0 means the foreground window; returns the new visibility (1 shown, 0 hidden).
-int ToggleWindowVisible(Program& prog, uint64_t window);
+int ToggleWindowVisible(AutomationContext& prog, uint64_t window);
 // Shows again every window the boss key hid that is still there.
-void ShowBossHiddenWindows(Program& prog);
+void ShowBossHiddenWindows(AutomationContext& prog);
 
-void BindGameWindowSize(Program& prog);
+void BindGameWindowSize(AutomationContext& prog);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "platform/input.h"
 #include "ui/outfit_pages.h"
 #include "ui/templates.h"
 
-int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint32_t key,
+int32_t AddGlobalHotkey(AutomationContext& prog, uint64_t window, uint32_t modifiers, uint32_t key,
                         std::function<void()> callback) {
   plat::Input& input = *prog.platform.input;
   for (const auto& e : prog.hotkeys.hotkeyTable)
@@ -26,7 +26,7 @@ int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint
   // The window's procedure is replaced once, by the first success since the last release of
   // all; never over our own, so the saved procedure is always the window's real one.
   if (prog.hotkeys.savedWindowProc == 0) {
-    Program* p = &prog;
+    AutomationContext* p = &prog;
     const uint64_t previous = input.ReplaceWindowProc(
         window, [p](uint64_t w, uint32_t m, uint64_t wp, int64_t lp) { return HotkeyWindowProc(*p, w, m, wp, lp); });
     if (previous != 0) {
@@ -37,13 +37,13 @@ int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint
   return id;
 }
 
-int32_t ReleaseHotkey(Program& prog, uint64_t window, int32_t id) {
+int32_t ReleaseHotkey(AutomationContext& prog, uint64_t window, int32_t id) {
   // 0 is the id of a refused or forgotten registration: nothing of ours to release.
   if (id <= 0) return 0;
   return prog.platform.input->UnregisterHotKey(window, id) ? 1 : 0;
 }
 
-void ReleaseAllHotkeys(Program& prog) {
+void ReleaseAllHotkeys(AutomationContext& prog) {
   plat::Input& input = *prog.platform.input;
   for (const auto& e : prog.hotkeys.hotkeyTable) input.UnregisterHotKey(e->window, e->id);
   prog.hotkeys.hotkeyCount = 0;
@@ -59,7 +59,7 @@ void ReleaseAllHotkeys(Program& prog) {
   std::fill(ids.fashionRowHotkeyIds.begin(), ids.fashionRowHotkeyIds.end(), 0);
 }
 
-int64_t HotkeyWindowProc(Program& prog, uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) {
+int64_t HotkeyWindowProc(AutomationContext& prog, uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam) {
   if (message == plat::kWmHotkey) {
     // Only an id with its entry calls anything: a WM_HOTKEY queued before a release of all
     // and taken after it names no hotkey of ours.
@@ -73,7 +73,7 @@ int64_t HotkeyWindowProc(Program& prog, uint64_t window, uint32_t message, uint6
   return prog.platform.input->CallWindowProc(prog.hotkeys.savedWindowProc, window, message, wParam, lParam);
 }
 
-void ClearControlHotkeys(Program& prog) {
+void ClearControlHotkeys(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   // The fashion field 编辑框_按键3 keeps its text; its hotkey goes with all the others.
   for (const char* field : {main_window::kBossHotkey, autofire_page::kOnOffHotkey, unequip_group::kHotkey, shout_page::kOnOffHotkey, outfit_page::kOnOffHotkey})

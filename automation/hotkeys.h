@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class Program;
+struct AutomationContext;
 
 struct HotkeyEntry {
   uint64_t window = 0;
@@ -18,8 +18,8 @@ struct HotkeyEntry {
 
 // The callback of a feature hotkey or of the boss key: runs its toggle.
 struct HotkeyAdapter {
-  Program* prog;
-  void (*toggle)(Program&);
+  AutomationContext* prog;
+  void (*toggle)(AutomationContext&);
   void operator()() const { toggle(*prog); }
 };
 
@@ -49,14 +49,14 @@ struct HotkeyState {
 // Registers key for window; every earlier entry with the same key is unregistered first,
 // so a key is live for one use at most. Returns the new id (ids count from 1 and the
 // entry at position id has that id), or 0 when the system refused the key.
-int32_t AddGlobalHotkey(Program& prog, uint64_t window, uint32_t modifiers, uint32_t key,
+int32_t AddGlobalHotkey(AutomationContext& prog, uint64_t window, uint32_t modifiers, uint32_t key,
                         std::function<void()> callback);
 // Unregisters one hotkey; its entry stays in the table. Returns the system's answer (1/0).
-int32_t ReleaseHotkey(Program& prog, uint64_t window, int32_t id);
+int32_t ReleaseHotkey(AutomationContext& prog, uint64_t window, int32_t id);
 // Unregisters every hotkey, empties the table, puts back the window's procedure, starts the
 // ids again at 1 and forgets every id a caller keeps.
-void ReleaseAllHotkeys(Program& prog);
+void ReleaseAllHotkeys(AutomationContext& prog);
 // The main window's procedure while hotkeys are registered.
-int64_t HotkeyWindowProc(Program& prog, uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam);
+int64_t HotkeyWindowProc(AutomationContext& prog, uint64_t window, uint32_t message, uint64_t wParam, int64_t lParam);
 // Tray item "清除所有控制快捷键".
-void ClearControlHotkeys(Program& prog);
+void ClearControlHotkeys(AutomationContext& prog);

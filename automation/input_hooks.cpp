@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
 namespace {
 // Keystroke flags: bit 31 clear is a key going down (auto-repeat included).
 bool IsKeyDown(int64_t lParam) { return static_cast<int32_t>(lParam) > 0; }
 }  // namespace
 
-void RemoveInstalledHooks(Program& prog, InputHooks& hooks) {
+void RemoveInstalledHooks(AutomationContext& prog, InputHooks& hooks) {
   if (hooks.keyboardHook) hooks.RemoveKeyboardHook();
   if (hooks.mouseHook) hooks.RemoveMouseHook();
   if (hooks.toggleHook) {

@@ -11,16 +11,16 @@
 #include "automation/waits.h"
 #include "platform/input.h"
 
-class Program;
+struct AutomationContext;
 
 // (virtual-key code, 256 key down / 257 key up) -> nonzero swallows the key.
-using KeyboardSubscriber = int32_t (*)(Program&, uint32_t vk, uint32_t message);
+using KeyboardSubscriber = int32_t (*)(AutomationContext&, uint32_t vk, uint32_t message);
 // (window, mouse message, x, y) -> nonzero swallows the message.
-using MouseSubscriber = int32_t (*)(Program&, uint64_t window, uint32_t message, int32_t x, int32_t y);
+using MouseSubscriber = int32_t (*)(AutomationContext&, uint64_t window, uint32_t message, int32_t x, int32_t y);
 
 class InputHooks {
  public:
-  explicit InputHooks(Program& prog) : prog_(prog) {}
+  explicit InputHooks(AutomationContext& prog) : prog_(prog) {}
 
   // Removes the subscriber and toggle hooks that are set (the waits remove their own).
   void Destroy();
@@ -59,11 +59,11 @@ class InputHooks {
   uint32_t toggleKey = 0;
 
  private:
-  Program& prog_;
+  AutomationContext& prog_;
 };
 
 // The body of InputHooks::Destroy.
-void RemoveInstalledHooks(Program& prog, InputHooks& hooks);
+void RemoveInstalledHooks(AutomationContext& prog, InputHooks& hooks);
 
 // The input record in the program: the hooks object and its subscriber lists, the precise
 // delay's shared record, the last key PostKeyToWindow sent, and the keys the program holds

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "platform/platform.h"
 
 namespace {
@@ -168,22 +168,22 @@ int32_t PostKeyByMode(plat::Platform& p, uint64_t window, uint32_t key, int32_t 
 
 // --- the program's forms ---
 
-void PressKeyKeybd(Program& prog, uint32_t key, int32_t mode, bool extended) {
+void PressKeyKeybd(AutomationContext& prog, uint32_t key, int32_t mode, bool extended) {
   if (mode == kKeyUpOnly) NoteKeyUp(prog, key);
   PressKeyKeybd(prog.platform, key, mode, extended);
   if (mode == kKeyDownOnly) NoteKeyDown(prog, key, false, extended);
 }
-void PressKeySendInput(Program& prog, uint32_t key, int32_t mode, bool extended) {
+void PressKeySendInput(AutomationContext& prog, uint32_t key, int32_t mode, bool extended) {
   if (mode == kKeyUpOnly) NoteKeyUp(prog, key);
   PressKeySendInput(prog.platform, key, mode, extended);
   if (mode == kKeyDownOnly) NoteKeyDown(prog, key, true, extended);
 }
 
-void NoteKeyDown(Program& prog, uint32_t key, bool sendInput, bool extended) {
+void NoteKeyDown(AutomationContext& prog, uint32_t key, bool sendInput, bool extended) {
   prog.input.keysHeldDown.push_back({key, sendInput, extended});
 }
 
-bool NoteKeyUp(Program& prog, uint32_t key) {
+bool NoteKeyUp(AutomationContext& prog, uint32_t key) {
   auto& held = prog.input.keysHeldDown;
   for (auto it = held.rbegin(); it != held.rend(); ++it)
     if (it->vk == key) {
@@ -193,13 +193,13 @@ bool NoteKeyUp(Program& prog, uint32_t key) {
   return false;
 }
 
-bool ProgramHoldsKeyDown(Program& prog, uint32_t key) {
+bool ProgramHoldsKeyDown(AutomationContext& prog, uint32_t key) {
   for (const KeyHeldDown& k : prog.input.keysHeldDown)
     if (k.vk == key) return true;
   return false;
 }
 
-void LetUpKeysHeldDown(Program& prog) {
+void LetUpKeysHeldDown(AutomationContext& prog) {
   auto& held = prog.input.keysHeldDown;
   while (!held.empty()) {
     const KeyHeldDown k = held.back();
@@ -210,22 +210,22 @@ void LetUpKeysHeldDown(Program& prog) {
       PressKeyKeybd(prog.platform, k.vk, kKeyUpOnly, k.extended);
   }
 }
-void PostMouseInput(Program& prog, uint64_t window, std::optional<int32_t> x, std::optional<int32_t> y, int32_t button,
+void PostMouseInput(AutomationContext& prog, uint64_t window, std::optional<int32_t> x, std::optional<int32_t> y, int32_t button,
                     int32_t action) {
   PostMouseInput(prog.platform, window, x, y, button, action);
 }
-plat::Point CursorInClient(Program& prog, uint64_t window) { return CursorInClient(prog.platform, window); }
-plat::Point ClientOrigin(Program& prog, uint64_t window) { return ClientOrigin(prog.platform, window); }
-int32_t AsyncKeyState(Program& prog, uint32_t key) { return AsyncKeyState(prog.platform, key); }
-int32_t ReadPixel(Program& prog, uint64_t window, bool client, int32_t x, int32_t y, int32_t channel) {
+plat::Point CursorInClient(AutomationContext& prog, uint64_t window) { return CursorInClient(prog.platform, window); }
+plat::Point ClientOrigin(AutomationContext& prog, uint64_t window) { return ClientOrigin(prog.platform, window); }
+int32_t AsyncKeyState(AutomationContext& prog, uint32_t key) { return AsyncKeyState(prog.platform, key); }
+int32_t ReadPixel(AutomationContext& prog, uint64_t window, bool client, int32_t x, int32_t y, int32_t channel) {
   return ReadPixel(prog.platform, window, client, x, y, channel);
 }
 
-int32_t PostKeyByMode(Program& prog, uint64_t window) {
+int32_t PostKeyByMode(AutomationContext& prog, uint64_t window) {
   return PostKeyByMode(prog.platform, window, prog.input.postKeyCode, prog.input.postKeyMode);
 }
 
-void PostKeyToWindow(Program& prog, uint64_t window, uint32_t key, int32_t mode, bool children) {
+void PostKeyToWindow(AutomationContext& prog, uint64_t window, uint32_t key, int32_t mode, bool children) {
   prog.input.postKeyCode = key;
   prog.input.postKeyMode = mode;
   PostKeyByMode(prog, window);

@@ -10,7 +10,7 @@
 
 #include "platform/desktop.h"
 
-class Program;
+struct AutomationContext;
 namespace plat {
 struct Platform;
 }
@@ -30,22 +30,22 @@ enum MouseButton : int32_t { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 3, 
 enum MouseAction : int32_t { kMouseClick = 0, kMouseDoubleClick = 2, kMouseDown = 3, kMouseUp = 4 };
 
 // Through keybd_event; a held press blocks the thread.
-void PressKeyKeybd(Program& prog, uint32_t key, int32_t mode = 0, bool extended = false);
+void PressKeyKeybd(AutomationContext& prog, uint32_t key, int32_t mode = 0, bool extended = false);
 // Through SendInput; a held press processes messages while it waits.
-void PressKeySendInput(Program& prog, uint32_t key, int32_t mode = 0, bool extended = false);
+void PressKeySendInput(AutomationContext& prog, uint32_t key, int32_t mode = 0, bool extended = false);
 // Posts mouse messages into the window's queue at a client point (window 0: the desktop's
 // icon list); an omitted coordinate comes from the cursor.
-void PostMouseInput(Program& prog, uint64_t window, std::optional<int32_t> x = std::nullopt,
+void PostMouseInput(AutomationContext& prog, uint64_t window, std::optional<int32_t> x = std::nullopt,
                     std::optional<int32_t> y = std::nullopt, int32_t button = 0, int32_t action = 0);
-plat::Point CursorInClient(Program& prog, uint64_t window);
-plat::Point ClientOrigin(Program& prog, uint64_t window);
-int32_t AsyncKeyState(Program& prog, uint32_t key);
+plat::Point CursorInClient(AutomationContext& prog, uint64_t window);
+plat::Point ClientOrigin(AutomationContext& prog, uint64_t window);
+int32_t AsyncKeyState(AutomationContext& prog, uint32_t key);
 // Channel: 0 the colour, 1 red, 2 green, 3 blue, 6 the largest minus the smallest byte, else -1.
-int32_t ReadPixel(Program& prog, uint64_t window, bool client, int32_t x, int32_t y, int32_t channel = 0);
+int32_t ReadPixel(AutomationContext& prog, uint64_t window, bool client, int32_t x, int32_t y, int32_t channel = 0);
 // Posts a key or character (mode 1 WM_CHAR, 2 system key down and up, 3 down, 4 up, else
 // down and up) to the window, and to every descendant when asked.
-void PostKeyToWindow(Program& prog, uint64_t window, uint32_t key, int32_t mode = 0, bool children = false);
-int32_t PostKeyByMode(Program& prog, uint64_t window);
+void PostKeyToWindow(AutomationContext& prog, uint64_t window, uint32_t key, int32_t mode = 0, bool children = false);
+int32_t PostKeyByMode(AutomationContext& prog, uint64_t window);
 
 // A key the program has injected down and not yet let up. A key injected down stays down
 // system-wide until its key-up comes, also after the program has ended, so the program
@@ -56,12 +56,12 @@ struct KeyHeldDown {
   bool sendInput = false;  // else keybd_event
   bool extended = false;
 };
-void NoteKeyDown(Program& prog, uint32_t key, bool sendInput, bool extended);
+void NoteKeyDown(AutomationContext& prog, uint32_t key, bool sendInput, bool extended);
 // Forgets the newest press of key; false when the program holds no such key down.
-bool NoteKeyUp(Program& prog, uint32_t key);
-bool ProgramHoldsKeyDown(Program& prog, uint32_t key);
+bool NoteKeyUp(AutomationContext& prog, uint32_t key);
+bool ProgramHoldsKeyDown(AutomationContext& prog, uint32_t key);
 // Lets up every key the program still holds down, the newest first.
-void LetUpKeysHeldDown(Program& prog);
+void LetUpKeysHeldDown(AutomationContext& prog);
 
 // The same over the platform services (a held keybd_event press needs p.sys, a held
 // SendInput press p.sys as well).

@@ -3,7 +3,7 @@
 #include "automation/feature_toggles.h"
 #include "automation/hotkeys.h"
 #include "automation/key_names.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 const char* const kKeyCaptureFields[18] = {
@@ -22,11 +22,11 @@ const HotkeyField kHotkeyFields[5] = {
 
 namespace {
 
-uint64_t MainHandle(Program& prog) { return prog.gui.WindowHandle(kMainWindow); }
+uint64_t MainHandle(AutomationContext& prog) { return prog.gui.WindowHandle(kMainWindow); }
 
 // Registers key for the field's feature in place of the id it kept; with nothing the
 // field can show for it, nothing is registered (and the old key goes too).
-void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool shown) {
+void RegisterKey(AutomationContext& prog, const HotkeyField& field, uint32_t key, bool shown) {
   int32_t& kept = prog.hotkeys.ids.*field.id;
   ReleaseHotkey(prog, MainHandle(prog), kept);
   kept = 0;
@@ -36,14 +36,14 @@ void RegisterKey(Program& prog, const HotkeyField& field, uint32_t key, bool sho
 
 }  // namespace
 
-void KeyCaptureBox(Program& prog, const std::string& field) {
+void KeyCaptureBox(AutomationContext& prog, const std::string& field) {
   const uint32_t key = prog.input.theInputHooks->WaitForKey();
   // No key (the hook could not be set): the field stays as it was.
   if (key != 0) prog.gui.SetText(kMainWindow, field, KeyCodeToName(int32_t(key)));
   prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
 }
 
-void HotkeyCaptureBox(Program& prog, const HotkeyField& field) {
+void HotkeyCaptureBox(AutomationContext& prog, const HotkeyField& field) {
   const uint32_t key = prog.input.theInputHooks->WaitForKey();
   if (key != 0) {
     const std::string name = KeyCodeToName(int32_t(key));
@@ -53,13 +53,13 @@ void HotkeyCaptureBox(Program& prog, const HotkeyField& field) {
   prog.gui.SetFocus(kMainWindow, kCaptureFocusLabel);
 }
 
-void RegisterFieldHotkey(Program& prog, const HotkeyField& field) {
+void RegisterFieldHotkey(AutomationContext& prog, const HotkeyField& field) {
   // A label the key table does not know names no key.
   RegisterKey(prog, field, KeyNameToCode(prog.gui.GetText(kMainWindow, field.field)), true);
 }
 
-void BindKeyCaptureFields(Program& prog) {
-  Program* p = &prog;
+void BindKeyCaptureFields(AutomationContext& prog) {
+  AutomationContext* p = &prog;
   for (const char* field : kKeyCaptureFields) {
     std::string name = field;
     prog.gui.Bind(kMainWindow, name, plat::EventKind::GotFocus, [p, name](const plat::Event&) { KeyCaptureBox(*p, name); });

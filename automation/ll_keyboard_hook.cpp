@@ -2,9 +2,9 @@
 #include "automation/autofire.h"
 
 #include "automation/input_primitives.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
-int64_t LowLevelKeyHook(Program& prog, const plat::HookCall& call) {
+int64_t LowLevelKeyHook(AutomationContext& prog, const plat::HookCall& call) {
   plat::Input& input = *prog.platform.input;
   // Our own injected keys are not the user's: they neither start nor end a hold.
   if (call.code != 0 || call.extra == kOwnInputTag) return input.CallNextHook(prog.autofire.llKeyboardHook, call);
@@ -15,7 +15,7 @@ int64_t LowLevelKeyHook(Program& prog, const plat::HookCall& call) {
   return input.CallNextHook(prog.autofire.llKeyboardHook, call);
 }
 
-int SubscribeKeyboardHook(Program& prog, LlKeyboardSubscriber subscriber) {
+int SubscribeKeyboardHook(AutomationContext& prog, LlKeyboardSubscriber subscriber) {
   auto& list = prog.autofire.llKeyboardSubscribers;
   if (prog.autofire.llKeyboardHook != 0) {
     for (auto s : list)
@@ -24,13 +24,13 @@ int SubscribeKeyboardHook(Program& prog, LlKeyboardSubscriber subscriber) {
     return 1;
   }
   list.push_back(subscriber);
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   prog.autofire.llKeyboardHook = prog.platform.input->SetHook(
       plat::kWhKeyboardLL, [p](const plat::HookCall& c) { return LowLevelKeyHook(*p, c); });
   return 1;
 }
 
-void ReleaseKeyboardHook(Program& prog) {
+void ReleaseKeyboardHook(AutomationContext& prog) {
   if (prog.autofire.llKeyboardHook != 0) prog.platform.input->Unhook(prog.autofire.llKeyboardHook);
   prog.autofire.llKeyboardHook = 0;
   prog.autofire.llKeyboardSubscribers.clear();

@@ -6,14 +6,14 @@
 #include "automation/input_primitives.h"
 #include "automation/progress_popup.h"
 
-void BindLongSequences(Program& prog) {
+void BindLongSequences(AutomationContext& prog) {
   BindGameWindowSize(prog);
   BindProgressPopup(prog);
   BindFatigueRelog(prog);
   BindBatchEnhance(prog);
 }
 
-void RestoreGameWindowsAtExit(Program& prog) {
+void RestoreGameWindowsAtExit(AutomationContext& prog) {
   ShowBossHiddenWindows(prog);
   ReleaseFatigueHold(prog);
   // A sequence the exit ended inside one of its waits never comes back to its key-ups.

@@ -8,17 +8,17 @@
 #include "automation/game_snapshot.h"
 #include "automation/set_lists.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 namespace {
 
 constexpr int kSuitHotkeyRows = 10;
 
-std::string Text(Program& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
-int OutfitFrequency(Program& prog) { return FieldMillis(prog, outfit_page::kFrequency); }
-int UnequipFrequency(Program& prog) { return FieldMillis(prog, unequip_group::kFrequency); }
-bool SmartMode(Program& prog) { return prog.gui.GetChecked(kMainWindow, outfit_page::kSmartModeBox); }
+std::string Text(AutomationContext& prog, const char* ctl) { return prog.gui.GetText(kMainWindow, ctl); }
+int OutfitFrequency(AutomationContext& prog) { return FieldMillis(prog, outfit_page::kFrequency); }
+int UnequipFrequency(AutomationContext& prog) { return FieldMillis(prog, unequip_group::kFrequency); }
+bool SmartMode(AutomationContext& prog) { return prog.gui.GetChecked(kMainWindow, outfit_page::kSmartModeBox); }
 
 // The colour of a fresh snapshot at a slot's point.
 plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
@@ -27,8 +27,8 @@ plat::Colour SlotColourIn(const plat::Picture& snapshot, int code) {
 }
 
 const RowSwitching kSuitSwitching = {outfit_page::kButton, outfit_page::kSuitList, outfit_page::kDoneButton, main_window::kOutfitMenuItem, kSuitHotkeyRows,
-                                     [](Program& p) -> std::vector<int32_t>& { return p.hotkeys.ids.suitRowHotkeyIds; },
-                                     [](Program& p, int row) -> std::function<void()> { return SuitHotkeyAdapter{&p, row}; }};
+                                     [](AutomationContext& p) -> std::vector<int32_t>& { return p.hotkeys.ids.suitRowHotkeyIds; },
+                                     [](AutomationContext& p, int row) -> std::function<void()> { return SuitHotkeyAdapter{&p, row}; }};
 
 // The equipment slots to take off, in the order they are clicked.
 struct UnequipSlot {
@@ -44,11 +44,11 @@ constexpr UnequipSlot kUnequipSlots[12] = {
 
 }  // namespace
 
-void ToggleOutfitSwitching(Program& prog) { ToggleRowSwitching(prog, kSuitSwitching); }
+void ToggleOutfitSwitching(AutomationContext& prog) { ToggleRowSwitching(prog, kSuitSwitching); }
 
-void SuitListChanged(Program& prog) { RowListChanged(prog, kSuitSwitching); }
+void SuitListChanged(AutomationContext& prog) { RowListChanged(prog, kSuitSwitching); }
 
-void RunSuit(Program& prog, int row) {
+void RunSuit(AutomationContext& prog, int row) {
   // Keys go to whichever window is in front: without the game there, send nothing at all.
   if (!GameInFront(prog)) return;
   GameRun run(prog);
@@ -58,7 +58,7 @@ void RunSuit(Program& prog, int row) {
 }
 
 void OpenInventory(GameRun& run) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (!ItemWindowShown(run, MarkerPicture())) {
     if (!PressWindowKeyOfField(run, KeyRoutine::SendInput, outfit_page::kInventoryKey, OutfitFrequency(prog)))
       ItemWindowClicks(run, 100);
@@ -75,7 +75,7 @@ void CloseInventory(GameRun& run) {
 }
 
 void ClickSuitItem(GameRun& run, int row, int column) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (!run.InFront()) return;
   run.ProcessMessages();
   int r = 0, k = 0;
@@ -97,7 +97,7 @@ void ClickSuitItem(GameRun& run, int row, int column) {
 }
 
 void RecordSlotBaseline(GameRun& run) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (!run.Live()) return;
   const plat::Picture snapshot = TakeGameSnapshot(prog, run.game());
   run.Wait(200);
@@ -106,7 +106,7 @@ void RecordSlotBaseline(GameRun& run) {
       prog.outfit.slotBaselines[size_t(SlotCode(r, k))] = SlotColourIn(snapshot, SlotCode(r, k));
 }
 
-plat::Colour SlotBaseline(Program& prog, int code) {
+plat::Colour SlotBaseline(AutomationContext& prog, int code) {
   return IsSlotCode(code) ? prog.outfit.slotBaselines[size_t(code)] : 0;
 }
 
@@ -116,7 +116,7 @@ plat::Colour SlotCurrentColour(GameRun& run, int code) {
   return IsSlotCode(code) ? SlotColourIn(snapshot, code) : 0;
 }
 
-void ToggleUnequip(Program& prog) {
+void ToggleUnequip(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   if (Text(prog, unequip_group::kButton) != unequip_group::kIdleCaption) {
     // Pressed again while a sequence runs: its remaining clicks stop.
@@ -137,7 +137,7 @@ void ToggleUnequip(Program& prog) {
 }
 
 void RunUnequipClicks(GameRun& run) {
-  Program& prog = run.prog();
+  AutomationContext& prog = run.prog();
   if (!run.InFront()) return;
   for (const UnequipSlot& s : kUnequipSlots) {
     if (!prog.gui.GetChecked(kMainWindow, unequip_group::Box(s.box))) continue;
@@ -149,8 +149,8 @@ void RunUnequipClicks(GameRun& run) {
   }
 }
 
-void BindOutfitSwitching(Program& prog) {
-  Program* p = &prog;
+void BindOutfitSwitching(AutomationContext& prog) {
+  AutomationContext* p = &prog;
   prog.gui.Bind(kMainWindow, outfit_page::kButton, plat::EventKind::Click,
                 [p](const plat::Event&) { ToggleOutfitSwitching(*p); });
   prog.gui.Bind(kMainWindow, unequip_group::kButton, plat::EventKind::Click, [p](const plat::Event&) { ToggleUnequip(*p); });

@@ -6,7 +6,7 @@
 #include "platform/picture.h"
 #include "platform/templates.h"
 
-class Program;
+struct AutomationContext;
 class GameRun;
 
 // The suit, fashion-set and unequip features' record in the program.
@@ -18,13 +18,13 @@ struct OutfitState {
 
 // Start or stop by the caption of 按钮_开启换装; on start one hotkey for each of the
 // first ten suit rows.
-void ToggleOutfitSwitching(Program& prog);
+void ToggleOutfitSwitching(AutomationContext& prog);
 // The action of suit row r (the row hotkeys' callback).
 // Sends nothing unless the game is bound and in front; ends when that game goes.
-void RunSuit(Program& prog, int row);
+void RunSuit(AutomationContext& prog, int row);
 // The callback of suit row r's hotkey.
 struct SuitHotkeyAdapter {
-  Program* prog;
+  AutomationContext* prog;
   int row;
   void operator()() const { RunSuit(*prog, row); }
 };
@@ -33,17 +33,17 @@ void CloseInventory(GameRun& run);
 void ClickSuitItem(GameRun& run, int row, int column);
 // Smart mode: the colours of all 32 bag slots in a fresh snapshot.
 void RecordSlotBaseline(GameRun& run);
-plat::Colour SlotBaseline(Program& prog, int code);
+plat::Colour SlotBaseline(AutomationContext& prog, int code);
 plat::Colour SlotCurrentColour(GameRun& run, int code);
 
 // Start, or stop a running sequence, by the caption of 按钮_脱装.
-void ToggleUnequip(Program& prog);
+void ToggleUnequip(AutomationContext& prog);
 void RunUnequipClicks(GameRun& run);
 
 // The suit list has changed: while switching is on, its row hotkeys follow the rows.
-void SuitListChanged(Program& prog);
+void SuitListChanged(AutomationContext& prog);
 
 // Smart mode gives up on a slot whose colour stays after this many extra clicks.
 inline constexpr int kSmartRetryLimit = 5;
 
-void BindOutfitSwitching(Program& prog);
+void BindOutfitSwitching(AutomationContext& prog);

@@ -4,14 +4,14 @@
 #include "automation/key_names.h"
 #include "base/number_text.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 using plat::EventKind;
 
 namespace {
 
-void SetShoutControlsEnabled(Program& prog, bool on) {
+void SetShoutControlsEnabled(AutomationContext& prog, bool on) {
   plat::Gui& gui = prog.gui;
   gui.SetEnabled(kMainWindow, shout_page::kInterval, on);
   gui.SetEnabled(kMainWindow, shout_page::kIntervalSpin, on);
@@ -21,13 +21,13 @@ void SetShoutControlsEnabled(Program& prog, bool on) {
 }
 
 // The interval field in whole milliseconds (fractions of a second allowed).
-int32_t ShoutIntervalMs(Program& prog) {
+int32_t ShoutIntervalMs(AutomationContext& prog) {
   return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, shout_page::kInterval)) * 1000);
 }
 
 }  // namespace
 
-void ToggleShout(Program& prog) {
+void ToggleShout(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   if (gui.GetText(kMainWindow, shout_page::kButton) == shout_page::kStartCaption) {
     ShowSwitchState(prog, main_window::kShoutMenuItem, true);
@@ -65,7 +65,7 @@ std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount
   return seq;
 }
 
-void StepShoutInterval(Program& prog, int step) {
+void StepShoutInterval(AutomationContext& prog, int step) {
   plat::Gui& gui = prog.gui;
   const int32_t v = IntegerOfText(gui.GetText(kMainWindow, shout_page::kInterval));
   if (step == 1 && v < INT32_MAX)
@@ -74,9 +74,9 @@ void StepShoutInterval(Program& prog, int step) {
     gui.SetText(kMainWindow, shout_page::kInterval, std::to_string(v - 1));
 }
 
-void BindShout(Program& prog) {
+void BindShout(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  AutomationContext* p = &prog;
   gui.Bind(kMainWindow, shout_page::kButton, EventKind::Click, [p](const plat::Event&) { ToggleShout(*p); });
   gui.Bind(kMainWindow, shout_page::kTimer, EventKind::Timer, [p](const plat::Event&) { ShoutTick(*p); });
   // One step per report, however fast the arrow repeats.

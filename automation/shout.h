@@ -7,7 +7,7 @@
 
 #include "ui/page_shout.h"
 
-class Program;
+struct AutomationContext;
 struct BoundGame;
 
 // Chat auto-shout's record in the program.
@@ -19,15 +19,15 @@ struct ShoutState {
 // The game's command that repeats the last chat line (its first character is a space).
 inline constexpr const char* kRepeatLastLine = " /re";
 
-void ToggleShout(Program& prog);
-void RunShoutLoop(Program& prog);
-void ShoutTick(Program& prog);
-void SendTextLine(Program& prog, const std::string& text);
+void ToggleShout(AutomationContext& prog);
+void RunShoutLoop(AutomationContext& prog);
+void ShoutTick(AutomationContext& prog);
+void SendTextLine(AutomationContext& prog, const std::string& text);
 // Types a text as character messages into the game's main window; false when it did not
 // take them all (or is no longer the bound, valid game).
-bool TypeTextToWindow(Program& prog, const BoundGame& game, const std::string& text, uint8_t padCount);
+bool TypeTextToWindow(AutomationContext& prog, const BoundGame& game, const std::string& text, uint8_t padCount);
 // The character codes TypeTextToWindow sends, in order.
 std::vector<uint8_t> TypedCharSequence(const std::string& text, uint8_t padCount);
-void StepShoutInterval(Program& prog, int step);
+void StepShoutInterval(AutomationContext& prog, int step);
 
-void BindShout(Program& prog);
+void BindShout(AutomationContext& prog);

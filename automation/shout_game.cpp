@@ -6,7 +6,7 @@
 #include "automation/key_names.h"
 #include "base/number_text.h"
 #include "automation/waits.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/templates.h"
 
 namespace {
@@ -16,15 +16,15 @@ constexpr uint32_t kCharTimeoutMs = 500;
 // How often the loop looks again while the game is not in front.
 constexpr int32_t kLoopPollMs = 100;
 
-bool SendChar(Program& prog, const BoundGame& game, uint8_t ch) { return SendCharToGame(prog, game, ch, kCharTimeoutMs); }
+bool SendChar(AutomationContext& prog, const BoundGame& game, uint8_t ch) { return SendCharToGame(prog, game, ch, kCharTimeoutMs); }
 
-int32_t IntervalMs(Program& prog) {
+int32_t IntervalMs(AutomationContext& prog) {
   return TruncateToInt(NumberOfText(prog.gui.GetText(kMainWindow, shout_page::kInterval)) * 1000);
 }
 
 }  // namespace
 
-void RunShoutLoop(Program& prog) {
+void RunShoutLoop(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
   prog.shout.shoutLoopOnStack = true;
   gui.ProcessMessages();
@@ -55,9 +55,9 @@ void RunShoutLoop(Program& prog) {
   prog.shout.shoutLoopOnStack = false;
 }
 
-void ShoutTick(Program& prog) { SendTextLine(prog, kRepeatLastLine); }
+void ShoutTick(AutomationContext& prog) { SendTextLine(prog, kRepeatLastLine); }
 
-void SendTextLine(Program& prog, const std::string& text) {
+void SendTextLine(AutomationContext& prog, const std::string& text) {
   prog.gui.ProcessMessages();
   // One game for the whole line: a new binding halfway through gets none of it.
   const BoundGame game = prog.game.bound;
@@ -67,7 +67,7 @@ void SendTextLine(Program& prog, const std::string& text) {
   prog.gui.ProcessMessages();
 }
 
-bool TypeTextToWindow(Program& prog, const BoundGame& game, const std::string& text, uint8_t padCount) {
+bool TypeTextToWindow(AutomationContext& prog, const BoundGame& game, const std::string& text, uint8_t padCount) {
   for (uint8_t ch : TypedCharSequence(text, padCount))
     if (!SendChar(prog, game, ch)) return false;
   return true;

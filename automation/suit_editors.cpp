@@ -5,7 +5,7 @@
 #include "automation/fashion_sets.h"
 #include "automation/outfit_switching.h"
 #include "automation/set_lists.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 #include "ui/outfit_pages.h"
 #include "ui/templates.h"
 
@@ -24,7 +24,7 @@ struct Editor {
   const char* windowKey;
   std::string (*slotBox)(int n);  // n = 1..items
   const char* helpLabel;
-  void (*listChanged)(Program&);
+  void (*listChanged)(AutomationContext&);
 };
 
 const Editor kSuit = {outfit_page::kSuitList,      outfit_page::kSlotBoxes,     outfit_page::kEditor, outfit_page::kNameField, outfit_page::kKeyField,
@@ -37,15 +37,15 @@ constexpr const char* kWarning = "警告！";
 // Cells are stored joined by "|": a cell holding one would split into two.
 constexpr const char* kNoBarMessage = "套装名称、热键、备注和格子中不能含有“|”";
 
-std::string Text(Program& prog, const std::string& ctl) { return prog.gui.GetText(kMainWindow, ctl); }
-void SetText(Program& prog, const std::string& ctl, const std::string& text) {
+std::string Text(AutomationContext& prog, const std::string& ctl) { return prog.gui.GetText(kMainWindow, ctl); }
+void SetText(AutomationContext& prog, const std::string& ctl, const std::string& text) {
   prog.gui.SetText(kMainWindow, ctl, text);
 }
 std::string SlotBox(const Editor& e, int n) { return e.slotBox(n); }
 
-void ShowEditor(Program& prog, const Editor& e) { prog.gui.SetVisible(kMainWindow, e.panel, true); }
+void ShowEditor(AutomationContext& prog, const Editor& e) { prog.gui.SetVisible(kMainWindow, e.panel, true); }
 
-void AddRow(Program& prog, const Editor& e) {
+void AddRow(AutomationContext& prog, const Editor& e) {
   const std::string name = Text(prog, e.name);
   const std::string hotkey = Text(prog, e.hotkey);
   const std::string note = Text(prog, e.note);
@@ -68,12 +68,12 @@ void AddRow(Program& prog, const Editor& e) {
   prog.gui.SetVisible(kMainWindow, e.panel, false);
 }
 
-void CancelEditor(Program& prog, const Editor& e) {
+void CancelEditor(AutomationContext& prog, const Editor& e) {
   SetText(prog, e.windowKey, "");
   prog.gui.SetVisible(kMainWindow, e.panel, false);
 }
 
-void CopyRowToEditor(Program& prog, const Editor& e, const std::string& help) {
+void CopyRowToEditor(AutomationContext& prog, const Editor& e, const std::string& help) {
   const int r = prog.gui.GetListSel(kMainWindow, e.list);
   const std::vector<std::string> cells = RowCells(prog, e.list, r, SetRowCells::kFirstItem + e.items);
   const std::string& name = cells[SetRowCells::kName];
@@ -122,39 +122,39 @@ std::string FashionHelpText() {
   return outfit_text::Joined(outfit_text::kFashionHelp1, outfit_text::kFashionHelp2, std::string(31, ' '));
 }
 
-void ShowSuitEditor(Program& prog) { ShowEditor(prog, kSuit); }
-void AddSuitRow(Program& prog) { AddRow(prog, kSuit); }
-void CancelSuitEditor(Program& prog) { CancelEditor(prog, kSuit); }
-void CopySuitRowToEditor(Program& prog) { CopyRowToEditor(prog, kSuit, SuitHelpText()); }
-void ShowSuitListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kSuitMenu, false); }
+void ShowSuitEditor(AutomationContext& prog) { ShowEditor(prog, kSuit); }
+void AddSuitRow(AutomationContext& prog) { AddRow(prog, kSuit); }
+void CancelSuitEditor(AutomationContext& prog) { CancelEditor(prog, kSuit); }
+void CopySuitRowToEditor(AutomationContext& prog) { CopyRowToEditor(prog, kSuit, SuitHelpText()); }
+void ShowSuitListMenu(AutomationContext& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kSuitMenu, false); }
 
-void DeleteSuitRow(Program& prog) {
+void DeleteSuitRow(AutomationContext& prog) {
   const int r = prog.gui.GetListSel(kMainWindow, outfit_page::kSuitList);
   if (r < 0) return;
   prog.gui.ListRemove(kMainWindow, outfit_page::kSuitList, r);
   SuitListChanged(prog);
 }
 
-void DeleteAllSuitRows(Program& prog) {
+void DeleteAllSuitRows(AutomationContext& prog) {
   prog.gui.ListClear(kMainWindow, outfit_page::kSuitList);
   SuitListChanged(prog);
 }
 
-void ShowFashionEditor(Program& prog) { ShowEditor(prog, kFashion); }
-void AddFashionSetRow(Program& prog) { AddRow(prog, kFashion); }
-void CancelFashionEditor(Program& prog) { CancelEditor(prog, kFashion); }
-void CopyFashionRowToEditor(Program& prog) { CopyRowToEditor(prog, kFashion, FashionHelpText()); }
-void ShowFashionListMenu(Program& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kFashionMenu, false); }
+void ShowFashionEditor(AutomationContext& prog) { ShowEditor(prog, kFashion); }
+void AddFashionSetRow(AutomationContext& prog) { AddRow(prog, kFashion); }
+void CancelFashionEditor(AutomationContext& prog) { CancelEditor(prog, kFashion); }
+void CopyFashionRowToEditor(AutomationContext& prog) { CopyRowToEditor(prog, kFashion, FashionHelpText()); }
+void ShowFashionListMenu(AutomationContext& prog) { prog.gui.PopupMenu(kMainWindow, main_window::kFashionMenu, false); }
 
-void ClearFashionRows(Program& prog) {
+void ClearFashionRows(AutomationContext& prog) {
   prog.gui.ListClear(kMainWindow, fashion_page::kFashionList);
   FashionListChanged(prog);
 }
 
-void BindSuitEditors(Program& prog) {
+void BindSuitEditors(AutomationContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
-  auto on = [&](const char* ctl, EventKind kind, void (*fn)(Program&)) {
+  AutomationContext* p = &prog;
+  auto on = [&](const char* ctl, EventKind kind, void (*fn)(AutomationContext&)) {
     gui.Bind(kMainWindow, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
   };
   on(outfit_page::kAddButton, EventKind::Click, ShowSuitEditor);

@@ -3,22 +3,22 @@
 // into the editor, delete rows from the lists' pop-up menus.
 #include <string>
 
-class Program;
+struct AutomationContext;
 
-void ShowSuitEditor(Program& prog);
-void AddSuitRow(Program& prog);
-void CancelSuitEditor(Program& prog);
-void CopySuitRowToEditor(Program& prog);
-void ShowSuitListMenu(Program& prog);
-void DeleteSuitRow(Program& prog);
-void DeleteAllSuitRows(Program& prog);
+void ShowSuitEditor(AutomationContext& prog);
+void AddSuitRow(AutomationContext& prog);
+void CancelSuitEditor(AutomationContext& prog);
+void CopySuitRowToEditor(AutomationContext& prog);
+void ShowSuitListMenu(AutomationContext& prog);
+void DeleteSuitRow(AutomationContext& prog);
+void DeleteAllSuitRows(AutomationContext& prog);
 
-void ShowFashionEditor(Program& prog);
-void AddFashionSetRow(Program& prog);
-void CancelFashionEditor(Program& prog);
-void CopyFashionRowToEditor(Program& prog);
-void ShowFashionListMenu(Program& prog);
-void ClearFashionRows(Program& prog);
+void ShowFashionEditor(AutomationContext& prog);
+void AddFashionSetRow(AutomationContext& prog);
+void CancelFashionEditor(AutomationContext& prog);
+void CopyFashionRowToEditor(AutomationContext& prog);
+void ShowFashionListMenu(AutomationContext& prog);
+void ClearFashionRows(AutomationContext& prog);
 
 // The name with its trailing number advanced by one ("套装9" -> "套装10", "x19" -> "x20");
 // a name that does not end in a digit stays as it is.
@@ -29,4 +29,4 @@ std::string SuitHelpText();
 std::string FashionHelpText();
 
 // Binds the editors' buttons, lists and menus.
-void BindSuitEditors(Program& prog);
+void BindSuitEditors(AutomationContext& prog);

@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
 const char* const kDelayMessageName = "我是延迟我怕谁?";
 
-void PumpingWait(Program& prog, int32_t amount, int32_t unit) { PumpingWait(prog.sys, amount, unit); }
+void PumpingWait(AutomationContext& prog, int32_t amount, int32_t unit) { PumpingWait(prog.sys, amount, unit); }
 
 void PumpingWait(plat::System& sys, int32_t amount, int32_t unit) {
   // Nothing to wait for: a due time not in the future fires at once.
@@ -28,14 +28,14 @@ void PumpingWait(plat::System& sys, int32_t amount, int32_t unit) {
     if (!sys.TimerCycle(due)) return;  // no timer to be had: give up rather than spin
 }
 
-void DelayThreadBody(Program& prog, const void* record) {
+void DelayThreadBody(AutomationContext& prog, const void* record) {
   DelayRecord copy;
   std::memcpy(&copy, record, sizeof copy);
   prog.sys.Sleep(copy.ms);
   prog.sys.PostThreadMessage(copy.thread, copy.message, 0, 0);
 }
 
-void PreciseDelay(Program& prog, int32_t ms) {
+void PreciseDelay(AutomationContext& prog, int32_t ms) {
   plat::System& sys = prog.sys;
   DelayRecord& rec = *prog.input.pendingDelay;
   rec.ms = ms;

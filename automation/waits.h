@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-class Program;
+struct AutomationContext;
 namespace plat {
 class System;
 }
@@ -17,12 +17,12 @@ struct DelayRecord {
 enum WaitUnit : int { kMillis = 0, kMicros = 1, kSeconds = 2, kMinutes = 3, kHours = 4, kDays = 5 };
 
 // The standard wait: a waitable timer, processing every message meanwhile.
-void PumpingWait(Program& prog, int32_t amount, int32_t unit = kMillis);
+void PumpingWait(AutomationContext& prog, int32_t amount, int32_t unit = kMillis);
 void PumpingWait(plat::System& sys, int32_t amount, int32_t unit = kMillis);
 // Holds the GUI thread in its own message loop until a worker thread's message comes back.
-void PreciseDelay(Program& prog, int32_t ms);
+void PreciseDelay(AutomationContext& prog, int32_t ms);
 // The worker of PreciseDelay.
-void DelayThreadBody(Program& prog, const void* record);
+void DelayThreadBody(AutomationContext& prog, const void* record);
 
 // The name of the registered delay message.
 extern const char* const kDelayMessageName;

@@ -1,10 +1,10 @@
 #include "automation/window_utilities.h"
 
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
-bool WindowExists(Program& prog, uint64_t window) { return prog.platform.desktop->Exists(window); }
+bool WindowExists(AutomationContext& prog, uint64_t window) { return prog.platform.desktop->Exists(window); }
 
-void MoveWindowTo(Program& prog, uint64_t window, std::optional<int32_t> x, std::optional<int32_t> y,
+void MoveWindowTo(AutomationContext& prog, uint64_t window, std::optional<int32_t> x, std::optional<int32_t> y,
                   std::optional<int32_t> width, std::optional<int32_t> height) {
   plat::Desktop& d = *prog.platform.desktop;
   plat::Rect r;
@@ -13,11 +13,11 @@ void MoveWindowTo(Program& prog, uint64_t window, std::optional<int32_t> x, std:
                height.value_or(r.bottom - r.top), true);
 }
 
-void DisableWindow(Program& prog, uint64_t window, bool disable) { prog.platform.desktop->EnableWindow(window, !disable); }
+void DisableWindow(AutomationContext& prog, uint64_t window, bool disable) { prog.platform.desktop->EnableWindow(window, !disable); }
 
-void ShowWindowCmd(Program& prog, uint64_t window, int command) { prog.platform.desktop->ShowWindow(window, command); }
+void ShowWindowCmd(AutomationContext& prog, uint64_t window, int command) { prog.platform.desktop->ShowWindow(window, command); }
 
-bool ForceForeground(Program& prog, uint64_t window) {
+bool ForceForeground(AutomationContext& prog, uint64_t window) {
   plat::Desktop& d = *prog.platform.desktop;
   uint32_t thread = 0;
   d.WindowProcessId(window, &thread);

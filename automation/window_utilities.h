@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <optional>
 
-class Program;
+struct AutomationContext;
 
-bool WindowExists(Program& prog, uint64_t window);
+bool WindowExists(AutomationContext& prog, uint64_t window);
 // An omitted coordinate or size keeps the window's own (from its screen rectangle).
-void MoveWindowTo(Program& prog, uint64_t window, std::optional<int32_t> x = std::nullopt,
+void MoveWindowTo(AutomationContext& prog, uint64_t window, std::optional<int32_t> x = std::nullopt,
                   std::optional<int32_t> y = std::nullopt, std::optional<int32_t> width = std::nullopt,
                   std::optional<int32_t> height = std::nullopt);
-void DisableWindow(Program& prog, uint64_t window, bool disable = true);
-void ShowWindowCmd(Program& prog, uint64_t window, int command);
+void DisableWindow(AutomationContext& prog, uint64_t window, bool disable = true);
+void ShowWindowCmd(AutomationContext& prog, uint64_t window, int command);
 // Attaches this thread's input to the window's thread for a moment to make it active,
 // then asks for the foreground; whether the system gave it.
-bool ForceForeground(Program& prog, uint64_t window);
+bool ForceForeground(AutomationContext& prog, uint64_t window);

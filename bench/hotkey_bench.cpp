@@ -15,7 +15,7 @@
 
 #include "automation/hotkeys.h"
 #include "automation/input_primitives.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "platform/win32/win32_world.h"
 #include "tests/wine/input/fake_game_client.h"
 

@@ -8,7 +8,7 @@
 
 #include "automation/waits.h"
 #include "frame/entry.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "platform/win32/win32_world.h"
 
 namespace {

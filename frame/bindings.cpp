@@ -10,7 +10,7 @@
 #include "automation/suit_editors.h"
 #include "frame/links.h"
 #include "frame/main_window.h"
-#include "frame/program.h"
+#include "frame/frame_context.h"
 #include "frame/scheme_save.h"
 #include "frame/startup.h"
 #include "frame/tray_exit.h"
@@ -22,9 +22,9 @@
 #include "online/version_check.h"
 #include "ui/templates.h"
 
-void BindAllHandlers(Program& prog) {
+void BindAllHandlers(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  FrameContext* p = &prog;
   gui.Bind(kMainWindow, "", plat::EventKind::Created, [p](const plat::Event&) { StartupSequence(*p); });
   BindMainWindow(prog);
   BindTrayAndDialogs(prog);

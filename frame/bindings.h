@@ -1,5 +1,5 @@
 #pragma once
-class Program;
+struct FrameContext;
 
 // Binds every handler of every window template before the first window loads.
-void BindAllHandlers(Program& prog);
+void BindAllHandlers(FrameContext& prog);

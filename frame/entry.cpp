@@ -4,11 +4,11 @@
 #include "automation/long_sequences.h"
 #include "automation/waits.h"
 #include "frame/bindings.h"
-#include "frame/program.h"
+#include "frame/frame_context.h"
 #include "online/game_launch.h"
 #include "ui/templates.h"
 
-void GlobalStateInit(Program& prog) {
+void GlobalStateInit(FrameContext& prog) {
   prog.online.theWebClient = std::make_unique<WebClient>(NewWebClient(prog));
   prog.online.theTextCodec = std::make_unique<TextCodec>(prog.platform.text);
   prog.input.theInputHooks = std::make_unique<InputHooks>(prog);
@@ -22,21 +22,21 @@ void GlobalStateInit(Program& prog) {
   prog.frame.globalsLive = true;
 }
 
-WebClient NewWebClient(Program& prog) {
+WebClient NewWebClient(FrameContext& prog) {
   return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs);
 }
 
-void InitHookLists(Program& prog) {
+void InitHookLists(FrameContext& prog) {
   prog.input.keyboardSubscribers.clear();
   prog.input.mouseSubscribers.clear();
 }
 
-void InitModuleGlobals(Program& prog) {
+void InitModuleGlobals(FrameContext& prog) {
   GlobalStateInit(prog);
   InitHookLists(prog);
 }
 
-void InitGlobalConstants(Program& prog) {
+void InitGlobalConstants(FrameContext& prog) {
   // IEnumVARIANT {00020404-0000-0000-C000-000000000046}: Data1..3 little-endian, Data4 as is.
   static const unsigned char kIid[16] = {0x04, 0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
                                          0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
@@ -44,12 +44,12 @@ void InitGlobalConstants(Program& prog) {
   prog.online.iidEnumVariant.assign(reinterpret_cast<const char*>(kIid), sizeof kIid);
 }
 
-int LoadMainWindow(Program& prog) {
+int LoadMainWindow(FrameContext& prog) {
   prog.gui.LoadWindow(kMainWindow, "", false);
   return 0;
 }
 
-void GlobalStateFree(Program& prog) {
+void GlobalStateFree(FrameContext& prog) {
   prog.online.iidEnumVariant.clear();
   if (prog.online.theWebClient) prog.online.theWebClient->Destroy();
   prog.online.theWebClient.reset();
@@ -70,19 +70,19 @@ void GlobalStateFree(Program& prog) {
   prog.frame.globalsLive = false;
 }
 
-void FreeHookLists(Program& prog) {
+void FreeHookLists(FrameContext& prog) {
   prog.input.keyboardSubscribers.clear();
   prog.input.mouseSubscribers.clear();
 }
 
-void FreeModuleGlobals(Program& prog) {
+void FreeModuleGlobals(FrameContext& prog) {
   // Also when the runtime ends without ExitProgram (the last window closed by the system).
   RestoreGameWindowsAtExit(prog);
   GlobalStateFree(prog);
   FreeHookLists(prog);
 }
 
-int ProgramEntry(Program& prog) {
+int ProgramEntry(FrameContext& prog) {
   // The runtime: current folder at the program's folder, settings, templates, bindings.
   prog.sys.SetCurrentFolder(prog.sys.ProgramFolder());
   prog.settings.Load(prog.sys);
@@ -96,7 +96,7 @@ int ProgramEntry(Program& prog) {
   return 0;
 }
 
-void ExitProgram(Program& prog) {
+void ExitProgram(FrameContext& prog) {
   // Reached again from inside its own wait (a second exit request): the first one
   // is already on its way out.
   if (prog.frame.exiting) return;

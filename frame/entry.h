@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-class Program;
+struct FrameContext;
 class WebClient;
 
 // The frame's record in the program.
@@ -10,24 +10,24 @@ struct FrameState {
   bool globalsLive = false;  // between the entry's creation of the program-wide state and the exit routine
   bool exiting = false;      // ExitProgram is on its way out
   // The tray menu's items, each bound by the feature it runs (BindTrayItem).
-  std::map<int, std::function<void(Program&)>> trayItems;
+  std::map<int, std::function<void(FrameContext&)>> trayItems;
 };
 
 // The GUI runtime's entry: creates the program-wide state, loads MainWindow (whose
 // created event runs the start-up) and runs the message loop. Returns 0.
-int ProgramEntry(Program& prog);
+int ProgramEntry(FrameContext& prog);
 
 // A web client on the program's platform with the request bound of its settings.
-WebClient NewWebClient(Program& prog);
+WebClient NewWebClient(FrameContext& prog);
 
-void InitModuleGlobals(Program& prog);  // GlobalStateInit, then InitHookLists
-void GlobalStateInit(Program& prog);
-void InitHookLists(Program& prog);
-void InitGlobalConstants(Program& prog);
-int LoadMainWindow(Program& prog);
-void FreeModuleGlobals(Program& prog);  // the exit routine
-void GlobalStateFree(Program& prog);
-void FreeHookLists(Program& prog);
+void InitModuleGlobals(FrameContext& prog);  // GlobalStateInit, then InitHookLists
+void GlobalStateInit(FrameContext& prog);
+void InitHookLists(FrameContext& prog);
+void InitGlobalConstants(FrameContext& prog);
+int LoadMainWindow(FrameContext& prog);
+void FreeModuleGlobals(FrameContext& prog);  // the exit routine
+void GlobalStateFree(FrameContext& prog);
+void FreeHookLists(FrameContext& prog);
 
 // The one orderly way out.
-void ExitProgram(Program& prog);
+void ExitProgram(FrameContext& prog);

@@ -1,6 +1,6 @@
 #include "frame/links.h"
 
-#include "frame/program.h"
+#include "frame/frame_context.h"
 #include "frame/tray_exit.h"
 #include "base/gbk_text.h"
 #include "online/web_client.h"
@@ -16,14 +16,14 @@ bool IsOpenableUrl(const std::string& url) {
   return true;
 }
 
-bool OpenUrlWithExplorer(Program& prog, const std::string& address) {
+bool OpenUrlWithExplorer(FrameContext& prog, const std::string& address) {
   if (!IsOpenableUrl(address) || !prog.platform.shell) return false;
   return prog.platform.shell->OpenUrl(address);
 }
 
-void OpenUrlInBrowser(Program& prog, const std::string& url) { OpenUrlWithExplorer(prog, url); }
+void OpenUrlInBrowser(FrameContext& prog, const std::string& url) { OpenUrlWithExplorer(prog, url); }
 
-std::string LinkedPageUrl(Program& prog, LinkedPage page) {
+std::string LinkedPageUrl(FrameContext& prog, LinkedPage page) {
   const ImplSettings& s = prog.settings;
   switch (page) {
     case LinkedPage::FeedbackTray:
@@ -39,25 +39,25 @@ std::string LinkedPageUrl(Program& prog, LinkedPage page) {
   return "";
 }
 
-void OpenLinkedPage(Program& prog, LinkedPage page) { OpenUrlInBrowser(prog, LinkedPageUrl(prog, page)); }
+void OpenLinkedPage(FrameContext& prog, LinkedPage page) { OpenUrlInBrowser(prog, LinkedPageUrl(prog, page)); }
 
-void ShellAboutBox(Program& prog, const std::string& title, const std::string& author) {
+void ShellAboutBox(FrameContext& prog, const std::string& title, const std::string& author) {
   if (!prog.platform.shell) return;
   // The running program's own file, whatever it is called, gives the icon.
   const std::string self = prog.sys.ProgramFolder() + "\\" + prog.sys.ProgramFileName();
   prog.platform.shell->ShowAbout(title, "作者：" + author, self);
 }
 
-void ShowAbout(Program& prog) { ShellAboutBox(prog, "ZelqaDNFRavik", prog.settings.aboutAuthor); }
+void ShowAbout(FrameContext& prog) { ShellAboutBox(prog, "ZelqaDNFRavik", prog.settings.aboutAuthor); }
 
 // Loading an open window brings it to the front instead of opening a second one.
-void OpenSkillBuildSim(Program& prog) { prog.gui.LoadWindow(kSkillBuildSimWindow, "", false); }
-void OpenMagicResistCalc(Program& prog) { prog.gui.LoadWindow(kMagicResistCalcWindow, "", false); }
-void OpenAffinityQuery(Program& prog) { prog.gui.LoadWindow(kAffinityQueryWindow, "", false); }
+void OpenSkillBuildSim(FrameContext& prog) { prog.gui.LoadWindow(kSkillBuildSimWindow, "", false); }
+void OpenMagicResistCalc(FrameContext& prog) { prog.gui.LoadWindow(kMagicResistCalcWindow, "", false); }
+void OpenAffinityQuery(FrameContext& prog) { prog.gui.LoadWindow(kAffinityQueryWindow, "", false); }
 
-void BindLinks(Program& prog) {
+void BindLinks(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  FrameContext* p = &prog;
   auto page = [p](LinkedPage which) { return [p, which](const plat::Event&) { OpenLinkedPage(*p, which); }; };
   using namespace main_window;
   gui.Bind(kMainWindow, kBugLabel, EventKind::LeftUp, page(LinkedPage::FeedbackLabel));
@@ -66,7 +66,7 @@ void BindLinks(Program& prog) {
   gui.Bind(kMainWindow, kSkillSimButton, EventKind::Click, [p](const plat::Event&) { OpenSkillBuildSim(*p); });
   gui.Bind(kMainWindow, kMagicResistButton, EventKind::Click, [p](const plat::Event&) { OpenMagicResistCalc(*p); });
   gui.Bind(kMainWindow, kAffinityButton, EventKind::Click, [p](const plat::Event&) { OpenAffinityQuery(*p); });
-  BindTrayItem(prog, 5, [](Program& pr) { OpenLinkedPage(pr, LinkedPage::GameSection); });
-  BindTrayItem(prog, 6, [](Program& pr) { OpenLinkedPage(pr, LinkedPage::FeedbackTray); });
+  BindTrayItem(prog, 5, [](FrameContext& pr) { OpenLinkedPage(pr, LinkedPage::GameSection); });
+  BindTrayItem(prog, 6, [](FrameContext& pr) { OpenLinkedPage(pr, LinkedPage::FeedbackTray); });
   BindTrayItem(prog, 7, ShowAbout);
 }

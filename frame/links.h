@@ -2,7 +2,7 @@
 // Web links, the About box and the three web-page windows.
 #include <string>
 
-class Program;
+struct FrameContext;
 
 // The pages opened in the system's browser.
 enum class LinkedPage { FeedbackTray, FeedbackLabel, Registration, GameSection, Help };
@@ -13,14 +13,14 @@ bool IsOpenableUrl(const std::string& url);
 // Hands the address to its protocol's default handler with the shell's open verb;
 // anything IsOpenableUrl refuses is not opened. True unless it was refused or the shell
 // could not open it.
-bool OpenUrlWithExplorer(Program& prog, const std::string& address);
+bool OpenUrlWithExplorer(FrameContext& prog, const std::string& address);
 // The same without a result.
-void OpenUrlInBrowser(Program& prog, const std::string& url);
-std::string LinkedPageUrl(Program& prog, LinkedPage page);
-void OpenLinkedPage(Program& prog, LinkedPage page);
-void ShowAbout(Program& prog);
-void ShellAboutBox(Program& prog, const std::string& title, const std::string& author);
-void OpenSkillBuildSim(Program& prog);
-void OpenMagicResistCalc(Program& prog);
-void OpenAffinityQuery(Program& prog);
-void BindLinks(Program& prog);
+void OpenUrlInBrowser(FrameContext& prog, const std::string& url);
+std::string LinkedPageUrl(FrameContext& prog, LinkedPage page);
+void OpenLinkedPage(FrameContext& prog, LinkedPage page);
+void ShowAbout(FrameContext& prog);
+void ShellAboutBox(FrameContext& prog, const std::string& title, const std::string& author);
+void OpenSkillBuildSim(FrameContext& prog);
+void OpenMagicResistCalc(FrameContext& prog);
+void OpenAffinityQuery(FrameContext& prog);
+void BindLinks(FrameContext& prog);

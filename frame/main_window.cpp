@@ -1,7 +1,7 @@
 #include "frame/main_window.h"
 
 #include "automation/feature_toggles.h"
-#include "frame/program.h"
+#include "frame/frame_context.h"
 #include "online/web_client.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
@@ -12,13 +12,13 @@ using plat::EventKind;
 
 namespace {
 
-std::string ItemPicture(Program& prog, int item) { return prog.gui.GetPicture(kMainWindow, main_window::MenuItemBox(item)); }
-void SetItemPicture(Program& prog, int item, const char* picture) {
+std::string ItemPicture(FrameContext& prog, int item) { return prog.gui.GetPicture(kMainWindow, main_window::MenuItemBox(item)); }
+void SetItemPicture(FrameContext& prog, int item, const char* picture) {
   prog.gui.SetPicture(kMainWindow, main_window::MenuItemBox(item), picture);
 }
 
 // Every item showing the hover picture goes back to normal (selected items stay).
-void ClearHover(Program& prog, int except) {
+void ClearHover(FrameContext& prog, int except) {
   for (int n = 1; n <= main_window::kMenuItems; ++n) {
     if (n == except) continue;
     std::string p = ItemPicture(prog, n);
@@ -28,14 +28,14 @@ void ClearHover(Program& prog, int except) {
 
 }  // namespace
 
-void SelectMenuPage(Program& prog, int item) {
+void SelectMenuPage(FrameContext& prog, int item) {
   if (item == 1)
     prog.gui.SetText(kMainWindow, main_window::kHomeBrowser, ServiceUrl(prog.settings.gameZoneHost, main_window::kHomePagePath));
   prog.gui.SetPage(kMainWindow, main_window::kPageTabs, item - 1);
   for (int n = 1; n <= main_window::kMenuItems; ++n) SetItemPicture(prog, n, n == item ? pic::kMenuSelected : pic::kMenuNormal);
 }
 
-void MenuHoverHandler(Program& prog, int item, int x, int y) {
+void MenuHoverHandler(FrameContext& prog, int item, int x, int y) {
   // Only the top 15 pixel rows of the label react.
   if (!(x > 0 && x < 230 && y > 0 && y < 16)) return;
   std::string p = ItemPicture(prog, item);
@@ -44,7 +44,7 @@ void MenuHoverHandler(Program& prog, int item, int x, int y) {
   ClearHover(prog, item);
 }
 
-void MenuResetOnMove(Program& prog, int x, int y) {
+void MenuResetOnMove(FrameContext& prog, int x, int y) {
   if (x < 10 || x > 236 || y < 271 || y > 307) ClearHover(prog, 0);
   if (prog.gui.GetTextColour(kMainWindow, main_window::kGameListLabel) != kLabelColour) {
     prog.gui.SetTextColour(kMainWindow, main_window::kGameListLabel, kLabelColour);
@@ -52,7 +52,7 @@ void MenuResetOnMove(Program& prog, int x, int y) {
   }
 }
 
-void FeatureSwitch(Program& prog, int box) {
+void FeatureSwitch(FrameContext& prog, int box) {
   plat::Gui& gui = prog.gui;
   const bool on = gui.GetChecked(kMainWindow, main_window::MenuSwitchBox(box));
   const std::string state = main_window::MenuStateLabel(box);
@@ -86,18 +86,18 @@ void FeatureSwitch(Program& prog, int box) {
   }
 }
 
-void UpdateSpeedModeIcon(Program& prog) {
+void UpdateSpeedModeIcon(FrameContext& prog) {
   bool on = prog.gui.GetChecked(kMainWindow, main_window::kSpeedModeBox);
   prog.gui.SetPicture(kMainWindow, main_window::kSpeedModePicture, on ? pic::kSpeedOn : pic::kSpeedOff);
 }
 
-void ShowComingSoon(Program& prog) { prog.gui.MessageBox("即将开放，敬请期待！！！", "信息：", plat::kMbOk); }
+void ShowComingSoon(FrameContext& prog) { prog.gui.MessageBox("即将开放，敬请期待！！！", "信息：", plat::kMbOk); }
 
-void MinimizeToTray(Program& prog) { prog.gui.SetVisible(kMainWindow, "", false); }
+void MinimizeToTray(FrameContext& prog) { prog.gui.SetVisible(kMainWindow, "", false); }
 
-void BindMainWindow(Program& prog) {
+void BindMainWindow(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  FrameContext* p = &prog;
   for (int n = 1; n <= main_window::kMenuItems; ++n) {
     const std::string label = main_window::MenuItemLabel(n);
     gui.Bind(kMainWindow, label, EventKind::LeftUp, [p, n](const plat::Event&) { SelectMenuPage(*p, n); });

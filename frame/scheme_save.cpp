@@ -2,8 +2,8 @@
 
 #include "automation/waits.h"
 #include "base/ascii.h"
-#include "frame/program.h"
-#include "frame/scheme_file.h"
+#include "frame/frame_context.h"
+#include "online/scheme_file.h"
 #include "online/account.h"
 #include "online/login.h"
 #include "online/server_schemes.h"
@@ -13,7 +13,7 @@
 using namespace scheme_name_window;
 using plat::EventKind;
 
-bool AskSchemeName(Program& prog, std::string& name) {
+bool AskSchemeName(FrameContext& prog, std::string& name) {
   prog.schemes = {};
   prog.gui.LoadWindow(kSchemeNameWindow, kMainWindow, true);
   if (!prog.schemes.nameGiven) return false;
@@ -21,7 +21,7 @@ bool AskSchemeName(Program& prog, std::string& name) {
   return true;
 }
 
-void SaveAndUploadScheme(Program& prog) {
+void SaveAndUploadScheme(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
   if (!LoggedIn(prog)) {
     if (gui.MessageBox(kLoginBeforeSaving, "提示", plat::kMbYesNo | plat::kMbIconInfo) == plat::kIdYes)
@@ -58,28 +58,24 @@ void SaveAndUploadScheme(Program& prog) {
   ReportSchemeUpload(prog, up.sent);
 }
 
-void ReportSchemeUpload(Program& prog, bool sent) {
-  prog.gui.MessageBox(sent ? kUploadDone : kUploadFailed, "信息：", sent ? plat::kMbOk : plat::kMbOk | plat::kMbIconWarning);
-}
-
 namespace {
 
-void TakeSchemeName(Program& prog) {
+void TakeSchemeName(FrameContext& prog) {
   prog.schemes.nameGiven = true;
   prog.schemes.name = prog.gui.GetText(kSchemeNameWindow, kName);
   prog.gui.CloseWindow(kSchemeNameWindow);
 }
 
-void StartSchemeNameBox(Program& prog) {
+void StartSchemeNameBox(FrameContext& prog) {
   prog.gui.SetText(kSchemeNameWindow, kName, "");
   prog.gui.SetFocus(kSchemeNameWindow, kName);
 }
 
 }  // namespace
 
-void BindSchemeSave(Program& prog) {
+void BindSchemeSave(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  FrameContext* p = &prog;
   gui.Bind(kMainWindow, main_window::kSaveButton, EventKind::Click, [p](const plat::Event&) { SaveAndUploadScheme(*p); });
   gui.Bind(kSchemeNameWindow, "", EventKind::Created, [p](const plat::Event&) { StartSchemeNameBox(*p); });
   gui.Bind(kSchemeNameWindow, kOk, EventKind::Click, [p](const plat::Event&) { TakeSchemeName(*p); });

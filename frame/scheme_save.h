@@ -3,13 +3,11 @@
 // maker's scheme service (图形按钮_保存).
 #include <string>
 
-class Program;
+struct FrameContext;
 
 inline constexpr const char* kLoginBeforeSaving = "请先登陆Zelqa账号再保存";
 inline constexpr const char* kSchemeWriteFailed = "方案保存失败：无法写入方案文件。";
 inline constexpr const char* kSaveBeforeUpload = "请先保存方案再上传";
-inline constexpr const char* kUploadDone = "上传方案完成。";
-inline constexpr const char* kUploadFailed = "方案已保存在本机，但上传到服务器失败，下次打开方案列表时会再次上传。";
 
 // The scheme-name box: what the user gave and whether it was given.
 struct SchemeState {
@@ -18,9 +16,7 @@ struct SchemeState {
 };
 
 // Our own input box for the name; false when the user cancelled.
-bool AskSchemeName(Program& prog, std::string& name);
-void SaveAndUploadScheme(Program& prog);
-// Tells the user how the upload of a save ended.
-void ReportSchemeUpload(Program& prog, bool sent);
+bool AskSchemeName(FrameContext& prog, std::string& name);
+void SaveAndUploadScheme(FrameContext& prog);
 
-void BindSchemeSave(Program& prog);
+void BindSchemeSave(FrameContext& prog);

@@ -5,7 +5,7 @@
 
 #include "base/ascii.h"
 #include "base/gbk_text.h"
-#include "frame/program.h"
+#include "frame/frame_context.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ uint16_t ShortcutHotkeyWord(const std::string& text) {
   return vk ? uint16_t((mods << 8) | vk) : 0;
 }
 
-bool WriteShortcutFile(Program& prog, std::string& link, const std::string& target, const ShortcutOptions& opt) {
+bool WriteShortcutFile(FrameContext& prog, std::string& link, const std::string& target, const ShortcutOptions& opt) {
   if (!gbk::ContainsNoCase(link, ".lnk")) link += ".lnk";
   // Pieces at every "\"; inner empty pieces count, a trailing empty one is dropped.
   std::vector<std::string> pieces;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-class Program;
+struct FrameContext;
 
 struct ShortcutOptions {
   std::optional<std::string> arguments, iconLocation, description, hotkey;
@@ -13,7 +13,7 @@ struct ShortcutOptions {
 // Writes a shell link; link receives the completed name (".lnk" appended when missing).
 // The target is checked and the link built before anything is written; an existing link
 // of that name is replaced only by a save that succeeds. True when the link was saved.
-bool WriteShortcutFile(Program& prog, std::string& link, const std::string& target, const ShortcutOptions& opt);
+bool WriteShortcutFile(FrameContext& prog, std::string& link, const std::string& target, const ShortcutOptions& opt);
 
 // A hotkey text as the script host writes it ("Ctrl+Alt+Z", "SHIFT+F5") as the link's
 // hotkey word: virtual-key code low, modifier bits high; 0 when empty or unreadable.

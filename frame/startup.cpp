@@ -2,26 +2,26 @@
 
 #include "automation/game_watch.h"
 #include "automation/waits.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "frame/frame_context.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/mac_address.h"
 #include "online/process_tools.h"
 #include "online/version_check.h"
 #include "ui/templates.h"
 
-std::string SpecialFolderPath(Program& prog, int csidl) {
+std::string SpecialFolderPath(FrameContext& prog, int csidl) {
   std::string path = prog.sys.ShellFolderPath(csidl);
   return path.empty() ? "" : path + "\\";
 }
 
-void ApplySkin(Program& prog) {
+void ApplySkin(FrameContext& prog) {
   // Only the copy beside the program, by full path: never a library found on the search path.
   const std::string folder = prog.sys.ProgramFolder();
   prog.sys.AttachSkin(folder + "\\SkinH_EL.dll", folder + "/ZelqaDNF.she", "");
 }
 
-void OfferDesktopShortcut(Program& prog) {
+void OfferDesktopShortcut(FrameContext& prog) {
   if (ReadSetting(prog, "set3") == "0") return;
   const std::string desktop = SpecialFolderPath(prog, 0);
   // Without a desktop the link would be looked for at the drive root: offer nothing.
@@ -29,7 +29,7 @@ void OfferDesktopShortcut(Program& prog) {
   if (!prog.sys.FindFile(desktop + kDesktopLinkName)) prog.gui.LoadWindow(kShortcutPromptWindow, "", false);
 }
 
-void StartupSequence(Program& prog) {
+void StartupSequence(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
   gui.SetPicture(kMainWindow, "", pic::kBackground);
   gui.SetWindowShape(kMainWindow, pic::kBackground, kShapeKey);

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-class Program;
+struct FrameContext;
 
 // MainWindow's created event.
-void StartupSequence(Program& prog);
-void ApplySkin(Program& prog);
-void OfferDesktopShortcut(Program& prog);
+void StartupSequence(FrameContext& prog);
+void ApplySkin(FrameContext& prog);
+void OfferDesktopShortcut(FrameContext& prog);
 // Path of a shell special folder followed by "\", or "" when the shell gives none.
-std::string SpecialFolderPath(Program& prog, int csidl);
+std::string SpecialFolderPath(FrameContext& prog, int csidl);
 
 // The desktop link's file name, after SpecialFolderPath's trailing "\".
 inline constexpr const char* kDesktopLinkName = "ZelqaDNFRavik.lnk";

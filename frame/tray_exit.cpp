@@ -3,8 +3,8 @@
 #include "automation/hotkeys.h"
 #include "automation/waits.h"
 #include "frame/entry.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "frame/frame_context.h"
+#include "online/settings_file.h"
 #include "frame/shortcut.h"
 #include "frame/startup.h"
 #include "ui/templates.h"
@@ -16,7 +16,7 @@ constexpr const char* kOpen = "打开主界面";
 constexpr const char* kHide = "隐藏主界面";
 }  // namespace
 
-void HandleTrayIcon(Program& prog, int op) {
+void HandleTrayIcon(FrameContext& prog, int op) {
   plat::Gui& gui = prog.gui;
   if (op == 2) {
     if (gui.GetVisible(kMainWindow, "")) {
@@ -34,12 +34,12 @@ void HandleTrayIcon(Program& prog, int op) {
   }
 }
 
-void ShowTrayMenu(Program& prog) {
+void ShowTrayMenu(FrameContext& prog) {
   prog.gui.SetMenuCaption(kMainWindow, main_window::kTrayMenu, 1, kHide);
   prog.gui.PopupMenu(kMainWindow, main_window::kTrayMenu, false);
 }
 
-void ShowOrHideMainWindow(Program& prog) {
+void ShowOrHideMainWindow(FrameContext& prog) {
   std::string caption = prog.gui.GetMenuCaption(kMainWindow, main_window::kTrayMenu, 1);
   if (caption == kOpen)
     prog.gui.SetVisible(kMainWindow, "", true);
@@ -47,16 +47,16 @@ void ShowOrHideMainWindow(Program& prog) {
     prog.gui.SetVisible(kMainWindow, "", false);
 }
 
-void ExitFromTrayMenu(Program& prog) { ExitProgram(prog); }
+void ExitFromTrayMenu(FrameContext& prog) { ExitProgram(prog); }
 
-void RequestExit(Program& prog) {
+void RequestExit(FrameContext& prog) {
   if (ReadSetting(prog, "set1") == "0")
     ExitProgram(prog);
   else
     prog.gui.LoadWindow(kExitConfirmWindow, "", true);
 }
 
-void ExitConfirmInit(Program& prog) {
+void ExitConfirmInit(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
   std::string ico;
   if (prog.sys.ReadWholeFile(prog.sys.ProgramFolder() + "\\bin\\Zelqaqx.ico", ico))
@@ -69,7 +69,7 @@ void ExitConfirmInit(Program& prog) {
   if (set2 == "1") gui.SetChecked(kExitConfirmWindow, exit_window::kQuitChoice, true);
 }
 
-void ApplyExitChoice(Program& prog) {
+void ApplyExitChoice(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
   const bool hide = gui.GetChecked(kExitConfirmWindow, exit_window::kHideChoice);
   const bool exit = gui.GetChecked(kExitConfirmWindow, exit_window::kQuitChoice);
@@ -87,17 +87,17 @@ void ApplyExitChoice(Program& prog) {
   }
 }
 
-void CancelExitDialog(Program& prog) { prog.gui.CloseWindow(kExitConfirmWindow); }
+void CancelExitDialog(FrameContext& prog) { prog.gui.CloseWindow(kExitConfirmWindow); }
 
-void ShortcutPromptInit(Program& prog) {
+void ShortcutPromptInit(FrameContext& prog) {
   prog.gui.SetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox, ReadSetting(prog, "set3") == "0");
 }
 
-void SaveShortcutPromptChoice(Program& prog) {
+void SaveShortcutPromptChoice(FrameContext& prog) {
   WriteSetting(prog, "set3", prog.gui.GetChecked(kShortcutPromptWindow, shortcut_window::kDontAskBox) ? "0" : "1");
 }
 
-void FirstRunShortcut(Program& prog) {
+void FirstRunShortcut(FrameContext& prog) {
   // Without a desktop the link would land at the drive root: write nothing.
   const std::string desktop = SpecialFolderPath(prog, 16);
   if (!desktop.empty()) {
@@ -109,16 +109,16 @@ void FirstRunShortcut(Program& prog) {
   prog.gui.CloseWindow(kShortcutPromptWindow);
 }
 
-void DeclineShortcutPrompt(Program& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
+void DeclineShortcutPrompt(FrameContext& prog) { prog.gui.CloseWindow(kShortcutPromptWindow); }
 
-void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler) {
+void BindTrayItem(FrameContext& prog, int item, std::function<void(FrameContext&)> handler) {
   prog.frame.trayItems[item] = std::move(handler);
 }
 
-void BindTrayAndDialogs(Program& prog) {
+void BindTrayAndDialogs(FrameContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
-  auto on = [&gui](const char* win, const char* ctl, EventKind kind, std::function<void(Program&)> fn, Program* pp) {
+  FrameContext* p = &prog;
+  auto on = [&gui](const char* win, const char* ctl, EventKind kind, std::function<void(FrameContext&)> fn, FrameContext* pp) {
     gui.Bind(win, ctl, kind, [fn, pp](const plat::Event&) { fn(*pp); });
   };
   gui.Bind(kMainWindow, "", EventKind::Tray, [p](const plat::Event& e) { HandleTrayIcon(*p, e.op); });

@@ -1,23 +1,23 @@
 #pragma once
 #include <functional>
 
-class Program;
+struct FrameContext;
 
 // Tray icon, tray menu, exit dialog and the desktop-shortcut prompt.
-void HandleTrayIcon(Program& prog, int op);
-void ShowTrayMenu(Program& prog);
-void ShowOrHideMainWindow(Program& prog);
-void ExitFromTrayMenu(Program& prog);
-void RequestExit(Program& prog);
-void ExitConfirmInit(Program& prog);
-void ApplyExitChoice(Program& prog);
-void CancelExitDialog(Program& prog);
-void ShortcutPromptInit(Program& prog);
-void SaveShortcutPromptChoice(Program& prog);
-void FirstRunShortcut(Program& prog);
-void DeclineShortcutPrompt(Program& prog);
+void HandleTrayIcon(FrameContext& prog, int op);
+void ShowTrayMenu(FrameContext& prog);
+void ShowOrHideMainWindow(FrameContext& prog);
+void ExitFromTrayMenu(FrameContext& prog);
+void RequestExit(FrameContext& prog);
+void ExitConfirmInit(FrameContext& prog);
+void ApplyExitChoice(FrameContext& prog);
+void CancelExitDialog(FrameContext& prog);
+void ShortcutPromptInit(FrameContext& prog);
+void SaveShortcutPromptChoice(FrameContext& prog);
+void FirstRunShortcut(FrameContext& prog);
+void DeclineShortcutPrompt(FrameContext& prog);
 // Binds one item of 托盘菜单 (numbered from 1, separators not counted); features bind their
 // own items from their own bind routines.
-void BindTrayItem(Program& prog, int item, std::function<void(Program&)> handler);
-void BindTrayAndDialogs(Program& prog);
+void BindTrayItem(FrameContext& prog, int item, std::function<void(FrameContext&)> handler);
+void BindTrayAndDialogs(FrameContext& prog);
 

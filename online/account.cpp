@@ -1,20 +1,20 @@
 #include "online/account.h"
 
 #include "automation/waits.h"
-#include "frame/program.h"
-#include "frame/scheme_file.h"
-#include "frame/settings_file.h"
+#include "online/online_context.h"
+#include "online/scheme_file.h"
+#include "online/settings_file.h"
 #include "online/login.h"
 #include "online/maker_services.h"
 #include "online/password_cipher.h"
 #include "online/server_schemes.h"
 
-bool LoggedIn(Program& prog) {
+bool LoggedIn(OnlineContext& prog) {
   const std::string& name = prog.online.accountName;
   return !name.empty() && name != kGuestAccount;
 }
 
-void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass) {
+void LoginWithStoredAccount(OnlineContext& prog, const std::string& name, const std::string& storedPass) {
   const StoredPassword stored = ReadStoredPassword(prog, storedPass);
   if (!LoginReplySucceeded(PostPassportLogin(prog, name, stored.password))) {
     prog.gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-class Program;
+struct OnlineContext;
 
 // An upload of a scheme file under way. A save meanwhile does not send a request of its
 // own (the later of two requests may reach the service first): it asks this one to send
@@ -28,7 +28,7 @@ struct AccountState {
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.
-bool LoggedIn(Program& prog);
+bool LoggedIn(OnlineContext& prog);
 
 // Start-up login with the remembered account name and stored password text.
-void LoginWithStoredAccount(Program& prog, const std::string& name, const std::string& storedPass);
+void LoginWithStoredAccount(OnlineContext& prog, const std::string& name, const std::string& storedPass);

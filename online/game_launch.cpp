@@ -3,9 +3,8 @@
 #include <string>
 
 #include "automation/waits.h"
-#include "frame/main_window.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "online/online_context.h"
+#include "online/settings_file.h"
 #include "online/process_tools.h"
 #include "online/version_check.h"
 #include "ui/launch_controls.h"
@@ -34,7 +33,7 @@ bool NamesGameProgram(const std::string& path) {
   return path.substr(cut == std::string::npos ? 0 : cut + 1) == "DNF.exe";
 }
 
-void BrowseClientPath(Program& prog, const ClientMember& m) {
+void BrowseClientPath(OnlineContext& prog, const ClientMember& m) {
   plat::Gui& gui = prog.gui;
   const std::string folder = prog.sys.UserRegistryText(m.registryKey, m.registryValue);
   const std::string title = folder.empty() ? std::string(m.hint) : folder + "\\" + m.fileName;
@@ -47,17 +46,17 @@ void BrowseClientPath(Program& prog, const ClientMember& m) {
   WriteSetting(prog, m.settingKey, gui.GetText(kMainWindow, m.field));
 }
 
-void StartClient(Program& prog, const std::string& path) {
+void StartClient(OnlineContext& prog, const std::string& path) {
   // The file itself, in its own folder, with no arguments.
   StartProcess(prog, path, "\"" + path + "\"");
 }
 
 }  // namespace
 
-void BrowseMainClientPath(Program& prog) { BrowseClientPath(prog, kMainClient); }
-void BrowseTestClientPath(Program& prog) { BrowseClientPath(prog, kTestClient); }
+void BrowseMainClientPath(OnlineContext& prog) { BrowseClientPath(prog, kMainClient); }
+void BrowseTestClientPath(OnlineContext& prog) { BrowseClientPath(prog, kTestClient); }
 
-void SpeedModeCall(Program& prog, int32_t mode) {
+void SpeedModeCall(OnlineContext& prog, int32_t mode) {
   plat::Optimizer* lib = prog.platform.optimizer;
   const std::string folder = prog.sys.ProgramFolder();
   if (!lib || !lib->Load(folder + "\\" + kOptimizerLibrary)) return;
@@ -76,17 +75,17 @@ void SpeedModeCall(Program& prog, int32_t mode) {
   }
 }
 
-void RestoreSpeedModeAtExit(Program& prog) {
+void RestoreSpeedModeAtExit(OnlineContext& prog) {
   if (prog.systemTools.speedModeStarted) SpeedModeCall(prog, 0);
 }
 
-void LaunchGame(Program& prog) {
+void LaunchGame(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   if (gui.GetText(kMainWindow, main_window::kClientBox) == "国服") {
     if (gui.GetText(kMainWindow, main_window::kMainClientPath).empty()) {
       gui.SetText(kMainWindow, main_window::kStatusLine, kStatusSetGamePath);
       // 基本功能, where the paths are, chosen through the left menu so menu and page agree.
-      SelectMenuPage(prog, main_window::kBasicMenuItem);
+      prog.frameCalls.selectMenuPage(main_window::kBasicMenuItem);
       BrowseMainClientPath(prog);
     } else {
       PumpingWait(prog, 50);
@@ -107,9 +106,9 @@ void LaunchGame(Program& prog) {
   gui.SetVisible(kMainWindow, "", false);
 }
 
-void BindGameLaunch(Program& prog) {
+void BindGameLaunch(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  OnlineContext* p = &prog;
   gui.Bind(kMainWindow, main_window::kLaunchButton, plat::EventKind::Click, [p](const plat::Event&) { LaunchGame(*p); });
   gui.Bind(kMainWindow, main_window::kBrowseMainClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseMainClientPath(*p); });
   gui.Bind(kMainWindow, main_window::kBrowseTestClient, plat::EventKind::Click, [p](const plat::Event&) { BrowseTestClientPath(*p); });

@@ -3,17 +3,17 @@
 // test-server start.
 #include <cstdint>
 
-class Program;
+struct OnlineContext;
 
-void LaunchGame(Program& prog);
-void BrowseMainClientPath(Program& prog);
-void BrowseTestClientPath(Program& prog);
+void LaunchGame(OnlineContext& prog);
+void BrowseMainClientPath(OnlineContext& prog);
+void BrowseTestClientPath(OnlineContext& prog);
 // Mode 1 starts the speed mode, any other restores what it changed; nothing happens
 // when the library or the export the mode needs is missing.
-void SpeedModeCall(Program& prog, int32_t mode);
+void SpeedModeCall(OnlineContext& prog, int32_t mode);
 // At exit: restores what a started speed mode changed.
-void RestoreSpeedModeAtExit(Program& prog);
-void BindGameLaunch(Program& prog);
+void RestoreSpeedModeAtExit(OnlineContext& prog);
+void BindGameLaunch(OnlineContext& prog);
 
 inline constexpr const char* kStatusSetGamePath = "请先设定游戏路径，再启动游戏。";
 inline constexpr const char* kOptimizerLibrary = "Zelqaoptimize.dll";

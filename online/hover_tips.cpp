@@ -1,19 +1,19 @@
 #include "online/hover_tips.h"
 
-#include "frame/program.h"
+#include "online/online_context.h"
 #include "ui/launch_controls.h"
 #include "ui/templates.h"
 
 namespace {
 
-HoverRecord* FindRecord(Program& prog, const std::string& win, const std::string& ctl, bool onlyInside) {
+HoverRecord* FindRecord(OnlineContext& prog, const std::string& win, const std::string& ctl, bool onlyInside) {
   for (auto& rec : prog.online.hoverTable)
     if (rec->window == win && rec->control == ctl && (!onlyInside || rec->inside == 1)) return rec.get();
   return nullptr;
 }
 
 // The balloon at the main window's place plus a control's left and another's top.
-bool ShowBalloonBy(Program& prog, const char* leftOf, int dx, const char* topOf, int dy, const char* text) {
+bool ShowBalloonBy(OnlineContext& prog, const char* leftOf, int dx, const char* topOf, int dy, const char* text) {
   plat::Gui& gui = prog.gui;
   plat::Rect win;
   if (!prog.platform.desktop->WindowRect(gui.WindowHandle(kMainWindow), win)) win = {};
@@ -23,14 +23,14 @@ bool ShowBalloonBy(Program& prog, const char* leftOf, int dx, const char* topOf,
   return gui.ShowBalloon(kMainWindow, main_window::kSpeedModeBalloon, text, win.left + lx + dx, win.top + ty + dy, -1, false) == 1;
 }
 
-void HoverWithBalloon(Program& prog, const char* ctl, int32_t x, int32_t y, bool (*show)(Program&)) {
+void HoverWithBalloon(OnlineContext& prog, const char* ctl, int32_t x, int32_t y, bool (*show)(OnlineContext&)) {
   if (HoverTracker(prog, kMainWindow, ctl, x, y, IgnoreHoverEnter, CloseBalloonOnLeave) != kHoverEntered) return;
   if (!show(prog)) show(prog);  // one retry when the runtime's call fails
 }
 
 }  // namespace
 
-uint8_t HoverTracker(Program& prog, const std::string& win, const std::string& ctl, int32_t x, int32_t y,
+uint8_t HoverTracker(OnlineContext& prog, const std::string& win, const std::string& ctl, int32_t x, int32_t y,
                      HoverCallback enter, HoverCallback leave) {
   plat::Gui& gui = prog.gui;
   int left = 0, top = 0, w = 0, h = 0;
@@ -66,7 +66,7 @@ uint8_t HoverTracker(Program& prog, const std::string& win, const std::string& c
   return kHoverLeft;
 }
 
-void PostClickToControl(Program& prog, const std::string& win, const std::string& ctl, int32_t kind) {
+void PostClickToControl(OnlineContext& prog, const std::string& win, const std::string& ctl, int32_t kind) {
   uint32_t message = 0;
   switch (kind) {
     case 0: message = 0x00F5; break;  // BM_CLICK
@@ -77,31 +77,31 @@ void PostClickToControl(Program& prog, const std::string& win, const std::string
   prog.gui.PostToControl(win, ctl, message);
 }
 
-void CloseBalloonOnLeave(Program& prog, const std::string&, const std::string&) {
+void CloseBalloonOnLeave(OnlineContext& prog, const std::string&, const std::string&) {
   PostClickToControl(prog, kMainWindow, main_window::kSpeedModePicture, 3);
   PostClickToControl(prog, kMainWindow, main_window::kSpeedModePicture, 4);
 }
 
-void IgnoreHoverEnter(Program&, const std::string&, const std::string&) {}
+void IgnoreHoverEnter(OnlineContext&, const std::string&, const std::string&) {}
 
-bool ShowSpeedModeBalloon(Program& prog) {
+bool ShowSpeedModeBalloon(OnlineContext& prog) {
   return ShowBalloonBy(prog, main_window::kSpeedModeBox, 8, main_window::kSpeedModeLabel, 5, kSpeedModeBalloonText);
 }
 
-bool ShowDualInstanceBalloon(Program& prog) {
+bool ShowDualInstanceBalloon(OnlineContext& prog) {
   return ShowBalloonBy(prog, main_window::kDualInstanceButton, 8, main_window::kDualInstanceButton, 0, kDualInstanceBalloonText);
 }
 
-void SpeedModeHover(Program& prog, int32_t x, int32_t y, int32_t) {
+void SpeedModeHover(OnlineContext& prog, int32_t x, int32_t y, int32_t) {
   HoverWithBalloon(prog, main_window::kSpeedModeLabel, x, y, ShowSpeedModeBalloon);
 }
 
-void DualInstanceHover(Program& prog, int32_t x, int32_t y, int32_t) {
+void DualInstanceHover(OnlineContext& prog, int32_t x, int32_t y, int32_t) {
   HoverWithBalloon(prog, main_window::kDualInstanceButton, x, y, ShowDualInstanceBalloon);
 }
 
-void BindHoverTips(Program& prog) {
-  Program* p = &prog;
+void BindHoverTips(OnlineContext& prog) {
+  OnlineContext* p = &prog;
   prog.gui.Bind(kMainWindow, main_window::kSpeedModeLabel, plat::EventKind::MouseMove,
                 [p](const plat::Event& e) { SpeedModeHover(*p, e.x, e.y, e.keys); });
   prog.gui.Bind(kMainWindow, main_window::kDualInstanceButton, plat::EventKind::MouseMove,

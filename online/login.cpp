@@ -5,10 +5,9 @@
 #include "automation/waits.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
-#include "frame/program.h"
-#include "frame/scheme_file.h"
-#include "frame/links.h"
-#include "frame/settings_file.h"
+#include "online/online_context.h"
+#include "online/scheme_file.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/maker_services.h"
 #include "online/password_cipher.h"
@@ -45,11 +44,11 @@ bool SetFalse(const std::string& body, size_t end) {
   return false;
 }
 
-void SetLoginControlsEnabled(Program& prog, bool on) {
+void SetLoginControlsEnabled(OnlineContext& prog, bool on) {
   for (const char* c : {kSubmit, kCancel, kAccountBox, kPassword}) prog.gui.SetEnabled(kLoginWindow, c, on);
 }
 
-std::string DefaultDomain(Program& prog) {
+std::string DefaultDomain(OnlineContext& prog) {
   return prog.settings.mailDomains.empty() ? "@" : prog.settings.mailDomains.front();
 }
 
@@ -72,15 +71,15 @@ bool LoginReplySucceeded(const ServiceReply& reply) {
   return standing && !setFalse;
 }
 
-void ShowLoggedIn(Program& prog, const std::string& account) {
+void ShowLoggedIn(OnlineContext& prog, const std::string& account) {
   prog.online.accountName = account;
   prog.gui.SetText(kMainWindow, main_window::kAccountLabel, account);
   prog.gui.SetText(kMainWindow, main_window::kLoginLink, kLogoutCaption);
 }
 
-void ShowLoginWindow(Program& prog) { prog.gui.LoadWindow(kLoginWindow, "", false); }
+void ShowLoginWindow(OnlineContext& prog) { prog.gui.LoadWindow(kLoginWindow, "", false); }
 
-void LoginWindowInit(Program& prog) {
+void LoginWindowInit(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   ++prog.account.loginWindows;
   gui.SetText(kLoginWindow, kAccountBox, ReadSetting(prog, "name"));
@@ -95,7 +94,7 @@ void LoginWindowInit(Program& prog) {
   gui.SetChecked(kLoginWindow, kAutoLogin, ReadSetting(prog, "login") == "0");
 }
 
-void SubmitLogin(Program& prog) {
+void SubmitLogin(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   // One check at a time per window: the fields and buttons stay disabled until its reply.
   const uint32_t window = prog.account.loginWindows;
@@ -134,9 +133,9 @@ void SubmitLogin(Program& prog) {
   if (stillOpen()) gui.CloseWindow(kLoginWindow);
 }
 
-void CancelLogin(Program& prog) { prog.gui.CloseWindow(kLoginWindow); }
+void CancelLogin(OnlineContext& prog) { prog.gui.CloseWindow(kLoginWindow); }
 
-void LoginOrLogout(Program& prog) {
+void LoginOrLogout(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string caption = gui.GetText(kMainWindow, main_window::kLoginLink);
   if (caption == kLoginCaption) {
@@ -148,7 +147,7 @@ void LoginOrLogout(Program& prog) {
   }
 }
 
-void AccountDomainHints(Program& prog) {
+void AccountDomainHints(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string typed = gui.GetText(kLoginWindow, kAccountBox);
   if (typed.find('@') != std::string::npos) return;
@@ -157,17 +156,17 @@ void AccountDomainHints(Program& prog) {
   for (int k = 0; k < hints; ++k) gui.ListSetItem(kLoginWindow, kAccountBox, k, typed + prog.settings.mailDomains[k]);
 }
 
-void OpenAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, true); }
-void CloseAccountDropDown(Program& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, false); }
+void OpenAccountDropDown(OnlineContext& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, true); }
+void CloseAccountDropDown(OnlineContext& prog) { prog.gui.ShowDropDown(kLoginWindow, kAccountBox, false); }
 
-void LinkAutoLogin(Program& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
+void LinkAutoLogin(OnlineContext& prog) { prog.gui.SetChecked(kLoginWindow, kRemember, true); }
 
-void OpenRegisterPage(Program& prog) { OpenUrlWithExplorer(prog, prog.settings.registrationAddress); }
+void OpenRegisterPage(OnlineContext& prog) { prog.frameCalls.openAddress(prog.settings.registrationAddress); }
 
-void BindLogin(Program& prog) {
+void BindLogin(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
-  auto on = [&](const char* win, const char* ctl, EventKind kind, void (*fn)(Program&)) {
+  OnlineContext* p = &prog;
+  auto on = [&](const char* win, const char* ctl, EventKind kind, void (*fn)(OnlineContext&)) {
     gui.Bind(win, ctl, kind, [p, fn](const plat::Event&) { fn(*p); });
   };
   on(kLoginWindow, "", EventKind::Created, LoginWindowInit);

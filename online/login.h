@@ -3,7 +3,7 @@
 // logging out (which is local).
 #include <string>
 
-class Program;
+struct OnlineContext;
 struct ServiceReply;
 
 inline constexpr const char* kLoginFailed = "用户名或密码错误，请重新输入！";
@@ -14,24 +14,24 @@ inline constexpr const char* kLoginFailed = "用户名或密码错误，请重�
 bool LoginReplySucceeded(const ServiceReply& reply);
 
 // The account is logged in: the Account name and the main window's two account labels.
-void ShowLoggedIn(Program& prog, const std::string& account);
+void ShowLoggedIn(OnlineContext& prog, const std::string& account);
 // After a login: the account's schemes downloaded and the remembered one loaded.
-void LoadAccountSchemes(Program& prog, int waitBeforeLoadMs);
+void LoadAccountSchemes(OnlineContext& prog, int waitBeforeLoadMs);
 
 // Shows the login window, not modal (an open one comes to the front).
-void ShowLoginWindow(Program& prog);
-void LoginWindowInit(Program& prog);
-void SubmitLogin(Program& prog);
-void CancelLogin(Program& prog);
+void ShowLoginWindow(OnlineContext& prog);
+void LoginWindowInit(OnlineContext& prog);
+void SubmitLogin(OnlineContext& prog);
+void CancelLogin(OnlineContext& prog);
 // The main window's account link: "[登陆]" opens the login window, "[注销]" logs out.
-void LoginOrLogout(Program& prog);
+void LoginOrLogout(OnlineContext& prog);
 // The user typed into the account box: without an at-sign, its list offers the mail domains.
-void AccountDomainHints(Program& prog);
-void OpenAccountDropDown(Program& prog);
-void CloseAccountDropDown(Program& prog);
+void AccountDomainHints(OnlineContext& prog);
+void OpenAccountDropDown(OnlineContext& prog);
+void CloseAccountDropDown(OnlineContext& prog);
 // Every click on 选择框_自动 ticks 选择框_记密.
-void LinkAutoLogin(Program& prog);
+void LinkAutoLogin(OnlineContext& prog);
 // The passport's registration page in the system's browser.
-void OpenRegisterPage(Program& prog);
+void OpenRegisterPage(OnlineContext& prog);
 
-void BindLogin(Program& prog);
+void BindLogin(OnlineContext& prog);

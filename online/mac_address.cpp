@@ -1,9 +1,9 @@
 #include "online/mac_address.h"
 
-#include "frame/program.h"
+#include "online/online_context.h"
 #include "online/wmi.h"
 
-void ReadMacAddress(Program& prog) {
+void ReadMacAddress(OnlineContext& prog) {
   OnlineState& o = prog.online;
   o.macAddressRaw = QueryWmiProperty(prog, "MACAddress", "root\\CIMV2", "Select * From Win32_NetworkAdapter");
   // The pairs at 1-based positions 1, 4, 7, 10, 13 and 16; a short text gives short pieces.

@@ -1,6 +1,6 @@
 #include "online/maker_services.h"
 
-#include "frame/program.h"
+#include "online/online_context.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
 #include "online/md5.h"
@@ -16,7 +16,7 @@ const char kDeployPath[] = "/tools/kivora/qrn/web/user_deploy.php";
 const char kLogoutPath[] = "/tools/kivora/qrn/web/user_logout.php";
 const char kSoftwareId[] = "147";
 
-ServiceReply Post(Program& prog, const std::string& host, const std::string& pathAndQuery) {
+ServiceReply Post(OnlineContext& prog, const std::string& host, const std::string& pathAndQuery) {
   ServiceReply r;
   if (!prog.online.theWebClient) return r;
   WebClient& web = *prog.online.theWebClient;
@@ -31,31 +31,31 @@ ServiceReply Post(Program& prog, const std::string& host, const std::string& pat
 
 }  // namespace
 
-std::string QueryValue(Program& prog, const std::string& text) {
+std::string QueryValue(OnlineContext& prog, const std::string& text) {
   if (prog.online.theTextCodec) return prog.online.theTextCodec->UrlEncode(text);
   return TextCodec().UrlEncode(text);
 }
 
-std::string SchemeCheckValue(Program& prog, const std::string& text) {
+std::string SchemeCheckValue(OnlineContext& prog, const std::string& text) {
   return AsciiLower(Md5Hex(text + prog.settings.checkSuffix));
 }
 
-ServiceReply PostUsageReport(Program& prog, const std::string& mac) {
+ServiceReply PostUsageReport(OnlineContext& prog, const std::string& mac) {
   return Post(prog, prog.settings.toolsHost,
               std::string(kUsagePath) + "?SoftwareID=" + kSoftwareId + "&macAdd=" + QueryValue(prog, mac));
 }
 
-ServiceReply RequestLatestVersion(Program& prog) {
+ServiceReply RequestLatestVersion(OnlineContext& prog) {
   return Post(prog, prog.settings.toolsHost,
               std::string(kVersionPath) + "? SoftwareID=" + kSoftwareId + "&RequestType=4");
 }
 
-ServiceReply RequestDualInstanceSwitch(Program& prog) {
+ServiceReply RequestDualInstanceSwitch(OnlineContext& prog) {
   return Post(prog, prog.settings.toolsHost,
               std::string(kVersionPath) + "?SoftwareID=" + kSoftwareId + "&RequestType=3");
 }
 
-ServiceReply PostPassportLogin(Program& prog, const std::string& accountName, const std::string& password) {
+ServiceReply PostPassportLogin(OnlineContext& prog, const std::string& accountName, const std::string& password) {
   size_t at = accountName.find('@');
   std::string user = accountName.substr(0, at);
   std::string domain;
@@ -69,13 +69,13 @@ ServiceReply PostPassportLogin(Program& prog, const std::string& accountName, co
                   "&password=" + digest + "&appid=1029&persistentcookie=0&pwdtype=1");
 }
 
-ServiceReply RequestSchemeDownload(Program& prog, const std::string& account) {
+ServiceReply RequestSchemeDownload(OnlineContext& prog, const std::string& account) {
   return Post(prog, prog.settings.toolsHost,
               std::string(kDeployPath) + "?type=1&sid=1&uid=" + QueryValue(prog, account) +
                   "&chk=" + SchemeCheckValue(prog, account));
 }
 
-ServiceReply PostSchemeUpload(Program& prog, const std::string& account, const std::string& schemeFileText) {
+ServiceReply PostSchemeUpload(OnlineContext& prog, const std::string& account, const std::string& schemeFileText) {
   // The file's text ends at its first 0 or 0x1A byte.
   std::string value = QueryValue(prog, schemeFileText.substr(0, schemeFileText.find_first_of(std::string("\0\x1A", 2))));
   return Post(prog, prog.settings.toolsHost,
@@ -83,7 +83,7 @@ ServiceReply PostSchemeUpload(Program& prog, const std::string& account, const s
                   "&chk=" + SchemeCheckValue(prog, account + value));
 }
 
-ServiceReply PostClearSchemes(Program& prog, const std::string& account) {
+ServiceReply PostClearSchemes(OnlineContext& prog, const std::string& account) {
   return Post(prog, prog.settings.toolsHost,
               std::string(kLogoutPath) + "?sid=1&uid=" + QueryValue(prog, account) +
                   "&chk=" + SchemeCheckValue(prog, account));

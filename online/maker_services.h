@@ -5,7 +5,7 @@
 // over the texts the service checks them against.
 #include <string>
 
-class Program;
+struct OnlineContext;
 
 // One reply. A request that failed (no connection, no status line, a cut body, a time-out)
 // is not answered; its body is "".
@@ -18,25 +18,25 @@ struct ServiceReply {
 
 // A text as it goes into a query value: letters, digits and "._-@" (and the few other
 // bytes the codec keeps, such as "*", "," and "/") unchanged, every other byte as %XX.
-std::string QueryValue(Program& prog, const std::string& text);
+std::string QueryValue(OnlineContext& prog, const std::string& text);
 // The scheme service's check value: lower-case MD5 hex of the text and the check suffix.
-std::string SchemeCheckValue(Program& prog, const std::string& text);
+std::string SchemeCheckValue(OnlineContext& prog, const std::string& text);
 
 // Tools host. The usage report's mac is the 12 hex digits or "".
-ServiceReply PostUsageReport(Program& prog, const std::string& mac);
+ServiceReply PostUsageReport(OnlineContext& prog, const std::string& mac);
 // The latest version (RequestType 4; the blank after "?" is part of the address).
-ServiceReply RequestLatestVersion(Program& prog);
+ServiceReply RequestLatestVersion(OnlineContext& prog);
 // The dual-instance switch (RequestType 3): "0" paused, "1" allowed.
-ServiceReply RequestDualInstanceSwitch(Program& prog);
+ServiceReply RequestDualInstanceSwitch(OnlineContext& prog);
 
 // Passport host. The account name is split at its at-signs (user part, mail domain; a
 // missing piece is empty, further pieces are dropped); the password is the plain text,
 // sent as the lower-case MD5 hex of its bytes.
-ServiceReply PostPassportLogin(Program& prog, const std::string& accountName, const std::string& password);
+ServiceReply PostPassportLogin(OnlineContext& prog, const std::string& accountName, const std::string& password);
 
 // Tools host, scheme service; account is the Account name as the user typed it.
-ServiceReply RequestSchemeDownload(Program& prog, const std::string& account);
+ServiceReply RequestSchemeDownload(OnlineContext& prog, const std::string& account);
 // schemeFileText is the file's text (up to its first 0 or 0x1A byte); it is URL-encoded here, and the check value
 // covers the account name followed by that encoded text exactly as sent.
-ServiceReply PostSchemeUpload(Program& prog, const std::string& account, const std::string& schemeFileText);
-ServiceReply PostClearSchemes(Program& prog, const std::string& account);
+ServiceReply PostSchemeUpload(OnlineContext& prog, const std::string& account, const std::string& schemeFileText);
+ServiceReply PostClearSchemes(OnlineContext& prog, const std::string& account);

@@ -12,10 +12,10 @@
 // The guest value of the account name: nobody is logged in.
 inline constexpr const char* kGuestAccount = "Zelqa";
 
-class Program;
+struct OnlineContext;
 
 // A hover tracker's callback, run on the GUI thread with the tracked control.
-using HoverCallback = void (*)(Program& prog, const std::string& window, const std::string& control);
+using HoverCallback = void (*)(OnlineContext& prog, const std::string& window, const std::string& control);
 
 // One tracked control: inside is 1 while the mouse is in it.
 struct HoverRecord {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "frame/program.h"
+#include "online/online_context.h"
 #include "online/md5.h"
 
 namespace {
@@ -93,7 +93,7 @@ std::string DecryptStoredPassword(const std::string& stored, const std::string& 
   return out.substr(0, out.find('\0'));
 }
 
-std::string ProtectStoredPassword(Program& prog, const std::string& password) {
+std::string ProtectStoredPassword(OnlineContext& prog, const std::string& password) {
   std::string plain = password.substr(0, password.find('\0'));
   if (plain.empty() || !prog.platform.crypt) return "";
   std::string blob;
@@ -101,7 +101,7 @@ std::string ProtectStoredPassword(Program& prog, const std::string& password) {
   return HexPairsWithCommas(blob);
 }
 
-StoredPassword ReadStoredPassword(Program& prog, const std::string& stored) {
+StoredPassword ReadStoredPassword(OnlineContext& prog, const std::string& stored) {
   StoredPassword result;
   std::string blob, plain;
   if (prog.platform.crypt && StrictPairs(stored, blob) && !blob.empty() &&

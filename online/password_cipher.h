@@ -5,7 +5,7 @@
 // are still read.
 #include <string>
 
-class Program;
+struct OnlineContext;
 
 // The program's own cipher (the older stored form).
 std::string EncryptStoredPassword(const std::string& password, const std::string& key);
@@ -15,11 +15,11 @@ std::string HexToDecimalText(const std::string& hex);
 
 // The stored text for a password, protected for the current user; "" for the empty
 // password, and "" when the protection is not available (nothing is remembered then).
-std::string ProtectStoredPassword(Program& prog, const std::string& password);
+std::string ProtectStoredPassword(OnlineContext& prog, const std::string& password);
 
 struct StoredPassword {
   std::string password;
   bool oldForm = false;  // read with the program's cipher: store it again in the new form
 };
 // Reads a stored text: the protected form first, the older form when it is not one.
-StoredPassword ReadStoredPassword(Program& prog, const std::string& stored);
+StoredPassword ReadStoredPassword(OnlineContext& prog, const std::string& stored);

@@ -4,9 +4,9 @@
 
 #include "automation/game_window_size.h"
 #include "automation/waits.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
-#include "online/process_list.h"
+#include "online/online_context.h"
+#include "online/settings_file.h"
+#include "automation/process_list.h"
 #include "online/version_check.h"
 #include "online/maker_services.h"
 #include "ui/launch_controls.h"
@@ -17,26 +17,26 @@ namespace {
 // The launcher repair's names, in order; the game clean-up adds the game itself.
 const char* const kLauncherNames[] = {"DNFchina.exe", "DNFchinaTest.exe", "QQLogin.exe", "QQDL.exe", "TenSafe.exe"};
 
-void EndEachRunning(Program& prog, bool withGame) {
+void EndEachRunning(OnlineContext& prog, bool withGame) {
   std::vector<const char*> names(std::begin(kLauncherNames), std::end(kLauncherNames));
   if (withGame) names.push_back("DNF.exe");
   for (const char* name : names)
     if (IsProcessRunning(prog, name)) KillProcessByName(prog, name);
 }
 
-bool AnyGameProcessRunning(Program& prog) {
+bool AnyGameProcessRunning(OnlineContext& prog) {
   for (const char* name : kLauncherNames)
     if (IsProcessRunning(prog, name)) return true;
   return IsProcessRunning(prog, "DNF.exe");
 }
 
 // A helper of the tools folder, its full path quoted and its access argument after it.
-void StartHelper(Program& prog, const std::string& file, const std::string& access) {
+void StartHelper(OnlineContext& prog, const std::string& file, const std::string& access) {
   const std::string path = prog.sys.ProgramFolder() + "\\tools\\" + file;
   StartProcess(prog, path, "\"" + path + "\" " + access);
 }
 
-void SetStatus(Program& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }
+void SetStatus(OnlineContext& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ void MemoryTrim(plat::Processes& processes) {
   for (uint32_t pid : ids) processes.TrimWorkingSet(pid);
 }
 
-void StartMemoryTrim(Program& prog) {
+void StartMemoryTrim(OnlineContext& prog) {
   auto running = prog.systemTools.trimRunning;
   bool idle = false;
   if (!running->compare_exchange_strong(idle, true)) return;  // the last pass is still on its way
@@ -59,17 +59,17 @@ void StartMemoryTrim(Program& prog) {
     running->store(false);
 }
 
-void MemoryTrimTick(Program& prog) { StartMemoryTrim(prog); }
+void MemoryTrimTick(OnlineContext& prog) { StartMemoryTrim(prog); }
 
-void KillGameProcesses(Program& prog) { EndEachRunning(prog, true); }
+void KillGameProcesses(OnlineContext& prog) { EndEachRunning(prog, true); }
 
-void RepairLauncher(Program& prog) {
+void RepairLauncher(OnlineContext& prog) {
   if (!prog.gui.GetChecked(kMainWindow, main_window::kRepairBox)) return;
   EndEachRunning(prog, false);
   SetStatus(prog, kStatusRepaired);
 }
 
-void KillQqdlIfChecked(Program& prog) {
+void KillQqdlIfChecked(OnlineContext& prog) {
   if (!prog.gui.GetChecked(kMainWindow, main_window::kQqdlBox)) return;
   if (!IsProcessRunning(prog, "QQDL.exe")) return;
   KillProcessByName(prog, "QQDL.exe");
@@ -83,9 +83,9 @@ void KillQqdlIfChecked(Program& prog) {
   SetStatus(prog, "");
 }
 
-void OnQqdlOption(Program& prog) { KillQqdlIfChecked(prog); }
+void OnQqdlOption(OnlineContext& prog) { KillQqdlIfChecked(prog); }
 
-void DualInstanceLauncher(Program& prog) {
+void DualInstanceLauncher(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   // A failed request reads as "", which does nothing.
   const ServiceReply answer = RequestDualInstanceSwitch(prog);
@@ -115,7 +115,7 @@ void DualInstanceLauncher(Program& prog) {
   StartHelper(prog, helper, prog.settings.dualInstanceAccess);
 }
 
-void SyncToolLauncher(Program& prog) {
+void SyncToolLauncher(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   if (IsProcessRunning(prog, "zlqkyv.exe"))
     gui.MessageBox(kSyncRunning, "警告！", plat::kMbOk);
@@ -125,9 +125,9 @@ void SyncToolLauncher(Program& prog) {
   DropGameWindowTitle(prog);
 }
 
-void BindProcessTools(Program& prog) {
+void BindProcessTools(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
-  Program* p = &prog;
+  OnlineContext* p = &prog;
   using plat::EventKind;
   gui.Bind(kMainWindow, main_window::kMemoryTrimTimer, EventKind::Timer, [p](const plat::Event&) { MemoryTrimTick(*p); });
   gui.Bind(kMainWindow, main_window::kQqdlBox, EventKind::Click, [p](const plat::Event&) { OnQqdlOption(*p); });

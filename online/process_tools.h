@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-class Program;
+struct OnlineContext;
 namespace plat {
 class Processes;
 }
@@ -17,18 +17,18 @@ struct SystemToolsState {
 };
 
 // Tick of 时钟_新优化: trims the working set of every process.
-void MemoryTrimTick(Program& prog);
+void MemoryTrimTick(OnlineContext& prog);
 // Starts one trim pass on a worker thread, unless the previous pass still runs.
-void StartMemoryTrim(Program& prog);
+void StartMemoryTrim(OnlineContext& prog);
 // The worker's pass over the process list; touches no program state.
 void MemoryTrim(plat::Processes& processes);
-void KillGameProcesses(Program& prog);
-void RepairLauncher(Program& prog);
-void OnQqdlOption(Program& prog);
-void KillQqdlIfChecked(Program& prog);
-void DualInstanceLauncher(Program& prog);
-void SyncToolLauncher(Program& prog);
-void BindProcessTools(Program& prog);
+void KillGameProcesses(OnlineContext& prog);
+void RepairLauncher(OnlineContext& prog);
+void OnQqdlOption(OnlineContext& prog);
+void KillQqdlIfChecked(OnlineContext& prog);
+void DualInstanceLauncher(OnlineContext& prog);
+void SyncToolLauncher(OnlineContext& prog);
+void BindProcessTools(OnlineContext& prog);
 
 inline constexpr const char* kStatusQqdlClosed = "QQDL.exe已关闭";
 inline constexpr const char* kStatusRepaired = "已做清理，请重新尝试登陆游戏，若还不行，请优化你的电脑";

@@ -3,11 +3,9 @@
 #include "automation/waits.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
-#include "frame/program.h"
-#include "frame/scheme_file.h"
-#include "frame/scheme_save.h"
-#include "frame/settings_file.h"
-#include "frame/tray_exit.h"
+#include "online/online_context.h"
+#include "online/scheme_file.h"
+#include "online/settings_file.h"
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
@@ -28,7 +26,7 @@ std::string DigestOf(const std::string& bytes) { return AsciiLower(Md5Hex(bytes)
 
 // The service took `sent`: the mark goes unless the file changed since it was read, or the
 // mark was set for another file than the one sent.
-void ClearMarkIfSent(Program& prog, const std::string& path, const std::string& sent) {
+void ClearMarkIfSent(OnlineContext& prog, const std::string& path, const std::string& sent) {
   std::string now, mark;
   if (!prog.sys.ReadWholeFile(path, now) || now != sent) return;
   if (prog.sys.ReadWholeFile(MarkPath(path), mark) && !Trim(mark, " \t\r\n").empty() &&
@@ -43,12 +41,12 @@ bool UploadAccepted(const ServiceReply& reply) {
   return !gbk::ContainsNoCase(reply.body, "error") && !gbk::ContainsNoCase(reply.body, "fail");
 }
 
-void FillSchemeBox(Program& prog, const std::string& path) {
+void FillSchemeBox(OnlineContext& prog, const std::string& path) {
   for (const std::string& name : SchemeNamesOfFile(prog, path)) prog.gui.ListAdd(kMainWindow, kSchemeBox, name);
   if (prog.gui.ListCount(kMainWindow, kSchemeBox) > 0) prog.gui.SetListSel(kMainWindow, kSchemeBox, 0);
 }
 
-void ClearSchemeBox(Program& prog) {
+void ClearSchemeBox(OnlineContext& prog) {
   prog.gui.ListClear(kMainWindow, kSchemeBox);
   prog.gui.SetText(kMainWindow, kSchemeBox, "");
 }
@@ -56,7 +54,7 @@ void ClearSchemeBox(Program& prog) {
 // The service's copy in the place of the local file, through a file of its own so that a
 // failed write leaves the old file whole. Its suffix and the mark's stay within
 // kSchemeSiblingSuffixMax.
-void ReplaceLocalFile(Program& prog, const std::string& path, const std::string& text) {
+void ReplaceLocalFile(OnlineContext& prog, const std::string& path, const std::string& text) {
   const std::string temp = path + ".download" + std::to_string(++prog.account.downloads);
   if (prog.sys.WriteWholeFile(temp, text) && prog.sys.RenameOver(temp, path)) return;
   prog.sys.DeleteFile(temp);
@@ -84,9 +82,9 @@ bool IsSchemeFileText(const std::string& text) {
   return sawHeader;
 }
 
-bool HasUnsentSchemes(Program& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
+bool HasUnsentSchemes(OnlineContext& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
 
-void MarkUnsentSchemes(Program& prog, const std::string& path, bool unsent) {
+void MarkUnsentSchemes(OnlineContext& prog, const std::string& path, bool unsent) {
   if (unsent) {
     std::string text;
     prog.sys.WriteWholeFile(MarkPath(path), prog.sys.ReadWholeFile(path, text) ? DigestOf(text) : "");
@@ -95,7 +93,7 @@ void MarkUnsentSchemes(Program& prog, const std::string& path, bool unsent) {
   }
 }
 
-SchemeUploadResult UploadSchemeFile(Program& prog, const std::string& account, const std::string& path,
+SchemeUploadResult UploadSchemeFile(OnlineContext& prog, const std::string& account, const std::string& path,
                                     bool forSave) {
   SchemeUploadResult result;
   auto& runs = prog.account.uploads;
@@ -123,7 +121,11 @@ SchemeUploadResult UploadSchemeFile(Program& prog, const std::string& account, c
   return result;
 }
 
-void DownloadSchemes(Program& prog) {
+void ReportSchemeUpload(OnlineContext& prog, bool sent) {
+  prog.gui.MessageBox(sent ? kUploadDone : kUploadFailed, "信息：", sent ? plat::kMbOk : plat::kMbOk | plat::kMbIconWarning);
+}
+
+void DownloadSchemes(OnlineContext& prog) {
   ClearSchemeBox(prog);
   std::string path;
   if (LoggedIn(prog)) {
@@ -162,14 +164,14 @@ void DownloadSchemes(Program& prog) {
   FillSchemeBox(prog, path);
 }
 
-std::string SchemeBoxText(Program& prog) {
+std::string SchemeBoxText(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const int sel = gui.GetListSel(kMainWindow, kSchemeBox);
   if (sel >= 0 && sel < gui.ListCount(kMainWindow, kSchemeBox)) return gui.ListItem(kMainWindow, kSchemeBox, sel);
   return gui.GetText(kMainWindow, kSchemeBox);
 }
 
-void SelectRememberedScheme(Program& prog) {
+void SelectRememberedScheme(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string wanted = ReadSetting(prog, "fangan1");
   const int n = gui.ListCount(kMainWindow, kSchemeBox);
@@ -184,14 +186,14 @@ void SelectRememberedScheme(Program& prog) {
   gui.SetListSel(kMainWindow, kSchemeBox, pick < 0 ? 0 : pick);
 }
 
-void SelectScheme(Program& prog) {
+void SelectScheme(OnlineContext& prog) {
   const std::string name = SchemeBoxText(prog);
   WriteSetting(prog, LoggedIn(prog) ? "fangan1" : "fangan", name);
   PumpingWait(prog, 200);
   LoadScheme(prog, name);
 }
 
-void ClearServerSchemes(Program& prog) {
+void ClearServerSchemes(OnlineContext& prog) {
   if (!LoggedIn(prog)) {
     if (prog.gui.MessageBox(kLoginBeforeClearing, "提示", plat::kMbYesNo | plat::kMbIconInfo) == plat::kIdYes)
       ShowLoginWindow(prog);
@@ -208,7 +210,7 @@ void ClearServerSchemes(Program& prog) {
   PumpingWait(prog, 200);
 }
 
-void RepairSchemeSave(Program& prog) {
+void RepairSchemeSave(OnlineContext& prog) {
   if (!LoggedIn(prog)) return;
   const std::string path = SchemeFileForUse(prog);
   if (path.empty()) return;
@@ -217,10 +219,10 @@ void RepairSchemeSave(Program& prog) {
   MarkUnsentSchemes(prog, path, false);
 }
 
-void BindServerSchemes(Program& prog) {
-  Program* p = &prog;
+void BindServerSchemes(OnlineContext& prog) {
+  OnlineContext* p = &prog;
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::DropDown, [p](const plat::Event&) { DownloadSchemes(*p); });
   prog.gui.Bind(kMainWindow, kSchemeBox, EventKind::SelChanged, [p](const plat::Event&) { SelectScheme(*p); });
-  BindTrayItem(prog, 2, RepairSchemeSave);
-  BindTrayItem(prog, 3, ClearServerSchemes);
+  prog.frameCalls.bindTrayItem(2, RepairSchemeSave);
+  prog.frameCalls.bindTrayItem(3, ClearServerSchemes);
 }

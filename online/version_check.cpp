@@ -1,6 +1,6 @@
 #include "online/version_check.h"
 
-#include "frame/program.h"
+#include "online/online_context.h"
 #include "online/maker_services.h"
 #include "online/web_client.h"
 #include "ui/templates.h"
@@ -19,18 +19,18 @@ const char kUpdaterPath[] = "/softupdate/dnf";
 
 }  // namespace
 
-void SendUsageReport(Program& prog) { PostUsageReport(prog, prog.online.macAddress); }
+void SendUsageReport(OnlineContext& prog) { PostUsageReport(prog, prog.online.macAddress); }
 
-std::string LocalVersion(Program& prog) {
+std::string LocalVersion(OnlineContext& prog) {
   return prog.sys.ProfileGet(prog.sys.ProgramFolder() + "\\" + kVersionFileName, "version", "version", "");
 }
 
-std::string LatestVersion(Program& prog) {
+std::string LatestVersion(OnlineContext& prog) {
   ServiceReply r = RequestLatestVersion(prog);
   return r.Ok() ? r.body : "";
 }
 
-void CheckForUpdate(Program& prog) {
+void CheckForUpdate(OnlineContext& prog) {
   plat::Gui& gui = prog.gui;
   const std::string local = LocalVersion(prog);
   const std::string latest = LatestVersion(prog);
@@ -45,21 +45,21 @@ void CheckForUpdate(Program& prog) {
   }
 }
 
-void PressUpdateLabel(Program& prog) { prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kPressedColour); }
+void PressUpdateLabel(OnlineContext& prog) { prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kPressedColour); }
 
-void StartUpdateFromLabel(Program& prog) {
+void StartUpdateFromLabel(OnlineContext& prog) {
   if (!prog.gui.GetText(kMainWindow, kCheckUpdateLabel).empty()) StartUpdater(prog);
   prog.gui.SetTextColour(kMainWindow, kCheckUpdateLabel, kHighlightColour);
 }
 
-void StartUpdater(Program& prog) {
+void StartUpdater(OnlineContext& prog) {
   // The update host is a setting; one that names a port of its own gives that port
   // instead of 80.
   UrlParts host = SplitUrl(prog.settings.updateHost);
   RunUpdater(prog, prog.sys.ProgramFolder() + "\\update\\tamsel.exe", host.host, host.port, kUpdaterPath);
 }
 
-void RunUpdater(Program& prog, const std::string& exePath, const std::string& host, int port,
+void RunUpdater(OnlineContext& prog, const std::string& exePath, const std::string& host, int port,
                 const std::string& path) {
   std::string commandLine = "RUN_UPDATE@0";
   if (!host.empty() && !path.empty() && port > 0)
@@ -67,7 +67,7 @@ void RunUpdater(Program& prog, const std::string& exePath, const std::string& ho
   StartProcess(prog, exePath, commandLine);
 }
 
-uint32_t StartProcess(Program& prog, const std::string& exePath, const std::string& commandLine,
+uint32_t StartProcess(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
                       const std::string& folder) {
   if (!prog.platform.processes) return 0;
   std::string dir = folder;
@@ -78,8 +78,8 @@ uint32_t StartProcess(Program& prog, const std::string& exePath, const std::stri
   return prog.platform.processes->StartProgram(exePath, commandLine, dir);
 }
 
-void BindVersionCheck(Program& prog) {
-  Program* p = &prog;
+void BindVersionCheck(OnlineContext& prog) {
+  OnlineContext* p = &prog;
   prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftDown, [p](const plat::Event&) { PressUpdateLabel(*p); });
   prog.gui.Bind(kMainWindow, kCheckUpdateLabel, plat::EventKind::LeftUp,
                 [p](const plat::Event&) { StartUpdateFromLabel(*p); });

@@ -1,8 +1,8 @@
 #include "online/wmi.h"
 
-#include "frame/program.h"
+#include "online/online_context.h"
 
-std::string QueryWmiProperty(Program& prog, const std::string& name, const std::string& wmiNamespace,
+std::string QueryWmiProperty(OnlineContext& prog, const std::string& name, const std::string& wmiNamespace,
                              const std::string& query) {
   if (!prog.platform.com) return "";
   plat::Com& com = *prog.platform.com;

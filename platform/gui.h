@@ -84,15 +84,14 @@ class Gui {
   virtual int GetTimerInterval(const std::string& win, const std::string& ctl) = 0;
   virtual void SetTimerInterval(const std::string& win, const std::string& ctl, int ms) = 0;
   // Moves the keyboard focus to a control (raises its GotFocus when it did not have it).
-  // Every backend overrides it; the empty default keeps test stand-ins of Gui building.
-  virtual void SetFocus(const std::string& win, const std::string& ctl) {}
+  virtual void SetFocus(const std::string& win, const std::string& ctl) = 0;
   // Edit box: an empty selection (the caret) at a byte position; -1 puts it after the text.
-  virtual void SetSelStart(const std::string& win, const std::string& ctl, int start) {}
+  virtual void SetSelStart(const std::string& win, const std::string& ctl, int start) = 0;
   // Progress bar: the range 0 .. max. Its position is its text (a decimal number), kept as
   // written also past the maximum, where the bar shows full.
-  virtual void SetProgressMax(const std::string& win, const std::string& ctl, int max) {}
+  virtual void SetProgressMax(const std::string& win, const std::string& ctl, int max) = 0;
   // Opens or closes the list of a combo box (the combo's own show-drop-down message).
-  virtual void ShowDropDown(const std::string& win, const std::string& ctl, bool show) {}
+  virtual void ShowDropDown(const std::string& win, const std::string& ctl, bool show) = 0;
 
   // List box, combo box and list-view rows (list views: cells joined with '\t' per row).
   virtual int ListCount(const std::string& win, const std::string& ctl) = 0;
@@ -124,27 +123,23 @@ class Gui {
   virtual bool TrayAdd(const std::string& win, const std::string& iconPicture, const std::string& tip) = 0;
   virtual void TrayRemove(const std::string& win) = 0;
 
-  // Control services below: every backend overrides them; the defaults keep test
-  // stand-ins of Gui building.
   // A FileDialog control's open-file dialog, modal: it opens in folder with this title and
   // the control's file name (its text); OK makes the chosen path the control's text.
   virtual bool ShowFileDialog(const std::string& win, const std::string& ctl, const std::string& folder,
-                              const std::string& title) { return false; }
+                              const std::string& title) = 0;
   // A Balloon control's tip at a screen point, its text HTML ("<br>" breaks a line), icon
   // -1 for none; 1 when it shows. A left button going down on a label or picture box of
   // its window closes it.
   virtual int ShowBalloon(const std::string& win, const std::string& ctl, const std::string& html, int x, int y,
-                          int icon, bool flag) { return 0; }
+                          int icon, bool flag) = 0;
   // A control's place in its window's client area and its client size.
-  virtual bool ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) {
-    return false;
-  }
+  virtual bool ControlBounds(const std::string& win, const std::string& ctl, int& x, int& y, int& w, int& h) = 0;
   // The mouse capture of the GUI thread, held by one control or by none.
-  virtual void SetMouseCapture(const std::string& win, const std::string& ctl) {}
-  virtual bool HasMouseCapture(const std::string& win, const std::string& ctl) { return false; }
-  virtual void ReleaseMouseCapture() {}
+  virtual void SetMouseCapture(const std::string& win, const std::string& ctl) = 0;
+  virtual bool HasMouseCapture(const std::string& win, const std::string& ctl) = 0;
+  virtual void ReleaseMouseCapture() = 0;
   // Posts a message with wParam 0 and lParam 0 to a control's window.
-  virtual bool PostToControl(const std::string& win, const std::string& ctl, uint32_t message) { return false; }
+  virtual bool PostToControl(const std::string& win, const std::string& ctl, uint32_t message) = 0;
 
   // Pops up a menu of the window at the cursor; notifyArea makes it a tray menu.
   virtual void PopupMenu(const std::string& win, const std::string& menu, bool notifyArea) = 0;

@@ -75,11 +75,10 @@ class System {
   virtual double LocalDateNow();
 
   // A text value under HKEY_CURRENT_USER ("" when the key or value is missing or no text).
-  virtual std::string UserRegistryText(const std::string& key, const std::string& value) { return ""; }
+  virtual std::string UserRegistryText(const std::string& key, const std::string& value) = 0;
 
   // Whether the operating system itself is 64-bit, whatever this program's build is.
-  // Every backend overrides it; the default keeps test stand-ins building.
-  virtual bool NativeSystemIs64Bit() { return false; }
+  virtual bool NativeSystemIs64Bit() = 0;
 
   // The optional skin engine: loaded by full path only; false when absent.
   virtual bool AttachSkin(const std::string& dllPath, const std::string& skinFile,

@@ -1,6 +1,6 @@
 // The suit page (换装) and the fashion-set page (时装): one layout, the set list with its
 // editor panel, filled with each page's names.
-#include "automation/bag_slots.h"
+#include "ui/slot_names.h"
 #include "ui/control_builders.h"
 #include "ui/outfit_pages.h"
 

@@ -3,7 +3,7 @@
 // default service logic.
 #include <functional>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "base/ascii.h"
 #include "automation/bag_slots.h"
 #include "automation/key_names.h"

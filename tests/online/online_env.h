@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "tests/peer/peer_log.h"
 
 class OnlineEnv {

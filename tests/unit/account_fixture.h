@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "frame/scheme_file.h"
+#include "online/scheme_file.h"
 #include "online/text_codec.h"
 #include "tests/peer/peer.h"
 #include "tests/unit/online_env_sim.h"

@@ -179,8 +179,8 @@ TEST_F(AutofireKeysTest, TheHookPassesEveryKeyOnAndIgnoresTheProgramsOwn) {
 TEST_F(AutofireKeysTest, SubscribersAreCalledNewestFirstAndTheFirstClaimSwallows) {
   static std::string order;
   order.clear();
-  auto first = [](Program&, uint32_t, uint32_t) -> int { order += "1"; return 0; };
-  auto claims = [](Program&, uint32_t vk, uint32_t) -> int { order += "2"; return vk == B; };
+  auto first = [](AutomationContext&, uint32_t, uint32_t) -> int { order += "1"; return 0; };
+  auto claims = [](AutomationContext&, uint32_t vk, uint32_t) -> int { order += "2"; return vk == B; };
   EXPECT_EQ(SubscribeKeyboardHook(prog, first), 1);
   EXPECT_EQ(SubscribeKeyboardHook(prog, claims), 1);
   EXPECT_EQ(SubscribeKeyboardHook(prog, first), 0);  // already listed

@@ -8,8 +8,8 @@ namespace {
 using plat::EventKind;
 
 int enters = 0, leaves = 0;
-void CountEnter(Program&, const std::string&, const std::string&) { ++enters; }
-void CountLeave(Program&, const std::string&, const std::string&) { ++leaves; }
+void CountEnter(OnlineContext&, const std::string&, const std::string&) { ++enters; }
+void CountLeave(OnlineContext&, const std::string&, const std::string&) { ++leaves; }
 
 class HoverTest : public ProgramTest {
  protected:

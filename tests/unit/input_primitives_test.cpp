@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "automation/input_primitives.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "tests/contract/input_cases.h"
 #include "tests/unit/sim_game.h"
 

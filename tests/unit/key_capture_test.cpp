@@ -133,12 +133,12 @@ TEST_F(KeyCaptureTest, CapturingReplacesTheFieldsOwnHotkeyAndTakesTheKeyFromOthe
 
 // The hooks the system does not use.
 int32_t gLast = 0;
-int32_t Keep(Program&, uint32_t vk, uint32_t message) {
+int32_t Keep(AutomationContext&, uint32_t vk, uint32_t message) {
   gLast = int32_t(vk * 1000 + message);
   return 0;
 }
-int32_t Swallow(Program&, uint32_t vk, uint32_t) { return vk == 0x41 ? 1 : 0; }
-int32_t MouseSeen(Program&, uint64_t, uint32_t message, int32_t x, int32_t y) {
+int32_t Swallow(AutomationContext&, uint32_t vk, uint32_t) { return vk == 0x41 ? 1 : 0; }
+int32_t MouseSeen(AutomationContext&, uint64_t, uint32_t message, int32_t x, int32_t y) {
   gLast = int32_t(message) * 100000 + x * 100 + y;
   return 0;
 }

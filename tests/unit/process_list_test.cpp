@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "base/ascii.h"
-#include "online/process_list.h"
+#include "automation/process_list.h"
 #include "platform/sim/sim_world.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/entry.h"
-#include "frame/program.h"
-#include "frame/settings_file.h"
+#include "app/program.h"
+#include "online/settings_file.h"
 #include "platform/sim/sim_world.h"
 #include "ui/templates.h"
 

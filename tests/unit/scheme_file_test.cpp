@@ -3,7 +3,7 @@
 
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
-#include "frame/scheme_file.h"
+#include "online/scheme_file.h"
 #include "tests/unit/program_fixture.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"

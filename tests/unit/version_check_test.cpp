@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "frame/entry.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "online/version_check.h"
 #include "platform/sim/sim_world.h"
 #include "tests/unit/online_env_sim.h"

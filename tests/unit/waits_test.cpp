@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/entry.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "platform/sim/sim_world.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "frame/entry.h"
-#include "frame/program.h"
+#include "app/program.h"
 #include "online/web_client.h"
 #include "platform/sim/sim_world.h"
 #include "tests/unit/online_env_sim.h"

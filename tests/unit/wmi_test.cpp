@@ -1,7 +1,7 @@
 // WMI queries and the MAC address over the simulated scripting objects.
 #include <gtest/gtest.h>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "online/mac_address.h"
 #include "online/wmi.h"
 #include "platform/sim/sim_world.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "online/mac_address.h"
 #include "online/wmi.h"
 #include "platform/win32/win32_com.h"

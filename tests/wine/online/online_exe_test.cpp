@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frame/program.h"
+#include "app/program.h"
 #include "online/mac_address.h"
 #include "tests/online/online_env.h"
 #include "tests/wine/input/fake_game_client.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void PumpingGui::EndProgram(int code) { std::exit(code); }
+void NullGui::EndProgram(int code) { std::exit(code); }
 
 std::string FileSystem::GetEnv(const std::string& name) {
   const char* v = std::getenv(name.c_str());

@@ -12,16 +12,11 @@ void PumpThreadMessages();
 // A monotonic clock in microseconds.
 int64_t SteadyMicros();
 
-class PumpingGui : public plat::Gui {
+// A GUI runtime without windows: every service does nothing and finds nothing. Stand-ins
+// derive from it and override what their tests use.
+class NullGui : public plat::Gui {
  public:
-  void ProcessMessages() override {
-    ++pumpCount;
-    for (auto& hook : std::vector<std::function<void()>>(pumpHooks)) hook();
-    PumpThreadMessages();
-  }
-  int pumpCount = 0;
-  std::vector<std::function<void()>> pumpHooks;
-
+  void ProcessMessages() override {}
   void RegisterTemplate(const plat::WindowDef&) override {}
   void Bind(const std::string&, const std::string&, plat::EventKind, plat::Handler) override {}
   bool LoadWindow(const std::string&, const std::string&, bool) override { return false; }
@@ -69,6 +64,31 @@ class PumpingGui : public plat::Gui {
   void PopupMenu(const std::string&, const std::string&, bool) override {}
   std::string GetMenuCaption(const std::string&, const std::string&, int) override { return ""; }
   void SetMenuCaption(const std::string&, const std::string&, int, const std::string&) override {}
+  void SetFocus(const std::string&, const std::string&) override {}
+  void SetSelStart(const std::string&, const std::string&, int) override {}
+  void SetProgressMax(const std::string&, const std::string&, int) override {}
+  void ShowDropDown(const std::string&, const std::string&, bool) override {}
+  bool ShowFileDialog(const std::string&, const std::string&, const std::string&, const std::string&) override {
+    return false;
+  }
+  int ShowBalloon(const std::string&, const std::string&, const std::string&, int, int, int, bool) override { return 0; }
+  bool ControlBounds(const std::string&, const std::string&, int&, int&, int&, int&) override { return false; }
+  void SetMouseCapture(const std::string&, const std::string&) override {}
+  bool HasMouseCapture(const std::string&, const std::string&) override { return false; }
+  void ReleaseMouseCapture() override {}
+  bool PostToControl(const std::string&, const std::string&, uint32_t) override { return false; }
+};
+
+// Pumps the thread's own messages, so the real network and automation services can wait.
+class PumpingGui : public NullGui {
+ public:
+  void ProcessMessages() override {
+    ++pumpCount;
+    for (auto& hook : std::vector<std::function<void()>>(pumpHooks)) hook();
+    PumpThreadMessages();
+  }
+  int pumpCount = 0;
+  std::vector<std::function<void()>> pumpHooks;
 };
 
 class FileSystem : public plat::System {
@@ -100,5 +120,7 @@ class FileSystem : public plat::System {
   bool PeekMessage(plat::ThreadMsg&) override { return false; }
   bool GetMessage(plat::ThreadMsg&) override { return false; }
   void DispatchMessage(const plat::ThreadMsg&) override {}
+  std::string UserRegistryText(const std::string&, const std::string&) override { return ""; }
+  bool NativeSystemIs64Bit() override { return false; }
   bool AttachSkin(const std::string&, const std::string&, const std::string&) override { return false; }
 };

@@ -15,9 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "frame/impl_settings.h"
-#include "frame/scheme_file.h"
-#include "frame/scheme_save.h"
+#include "online/impl_settings.h"
+#include "online/scheme_file.h"
+#include "online/server_schemes.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "base/ascii.h"

@@ -1,4 +1,4 @@
-#include "frame/impl_settings.h"
+#include "online/impl_settings.h"
 
 #include "base/number_text.h"
 #include "platform/system.h"

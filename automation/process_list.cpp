@@ -1,9 +1,9 @@
-#include "online/process_list.h"
+#include "automation/process_list.h"
 
 #include "base/ascii.h"
-#include "frame/program.h"
+#include "automation/automation_context.h"
 
-int32_t SnapshotProcesses(Program& prog, std::vector<plat::ProcessEntry>& list) {
+int32_t SnapshotProcesses(AutomationContext& prog, std::vector<plat::ProcessEntry>& list) {
   list.clear();
   if (!prog.platform.processes->Snapshot(list)) {
     list.clear();
@@ -14,7 +14,7 @@ int32_t SnapshotProcesses(Program& prog, std::vector<plat::ProcessEntry>& list) 
   return int32_t(list.size());
 }
 
-bool IsProcessRunning(Program& prog, const std::string& name) {
+bool IsProcessRunning(AutomationContext& prog, const std::string& name) {
   std::vector<plat::ProcessEntry> list;
   const int32_t count = SnapshotProcesses(prog, list);
   const std::string want = AsciiUpper(name);
@@ -23,7 +23,7 @@ bool IsProcessRunning(Program& prog, const std::string& name) {
   return false;
 }
 
-uint32_t FindProcessId(Program& prog, const std::string& name) {
+uint32_t FindProcessId(AutomationContext& prog, const std::string& name) {
   std::vector<plat::ProcessEntry> list;
   if (!prog.platform.processes->Snapshot(list)) return 0;
   const std::string want = AsciiLower(name);
@@ -32,7 +32,7 @@ uint32_t FindProcessId(Program& prog, const std::string& name) {
   return 0;
 }
 
-bool KillProcessByName(Program& prog, const std::string& name) {
+bool KillProcessByName(AutomationContext& prog, const std::string& name) {
   const uint32_t pid = FindProcessId(prog, name);
   if (pid == 0) return false;
   plat::Processes& ps = *prog.platform.processes;

@@ -8,12 +8,12 @@
 
 #include "platform/processes.h"
 
-class Program;
+struct AutomationContext;
 
 // Empties list, then one entry per running process; 0 when no snapshot could be taken.
-int32_t SnapshotProcesses(Program& prog, std::vector<plat::ProcessEntry>& list);
-bool IsProcessRunning(Program& prog, const std::string& name);
+int32_t SnapshotProcesses(AutomationContext& prog, std::vector<plat::ProcessEntry>& list);
+bool IsProcessRunning(AutomationContext& prog, const std::string& name);
 // The first process of that name in snapshot order; 0 when none.
-uint32_t FindProcessId(Program& prog, const std::string& name);
+uint32_t FindProcessId(AutomationContext& prog, const std::string& name);
 // Ends the process FindProcessId names; true when the system said it ended it.
-bool KillProcessByName(Program& prog, const std::string& name);
+bool KillProcessByName(AutomationContext& prog, const std::string& name);

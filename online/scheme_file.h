@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class Program;
+struct OnlineContext;
 
 inline constexpr const char* kAccountNotFileName = "账号名含有不能用作文件名的字符，方案无法保存在本机。";
 inline constexpr const char* kSchemeNameEmpty = "你未输入方案名字，是要放弃保存方案么？";
@@ -21,10 +21,10 @@ bool AccountNameIsFileName(const std::string& account);
 inline constexpr size_t kSchemeSiblingSuffixMax = 24;
 // "<program folder>\<account>.ini"; "" when the name cannot be a file name, or when that
 // path with the longest sibling suffix would not fit the system's path limit.
-std::string SchemeFilePathOf(Program& prog, const std::string& account);
+std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account);
 // The file of the current account name; when the name cannot be a file name the user is
 // told so and the result is "".
-std::string SchemeFileForUse(Program& prog);
+std::string SchemeFileForUse(OnlineContext& prog);
 
 struct SectionKeys {
   int count = -1;  // -1: no such section
@@ -33,14 +33,14 @@ struct SectionKeys {
 // The keys of one section in file order, each once. A header counts only at a line start
 // and compares without regard to ASCII case; lines may end in CR LF, LF or CR.
 SectionKeys SectionKeysOfText(const std::string& text, const std::string& section);
-SectionKeys ListSectionKeys(Program& prog, const std::string& path, const std::string& section);
+SectionKeys ListSectionKeys(OnlineContext& prog, const std::string& path, const std::string& section);
 
 // A list row's cells: split at "|" (never at the second byte of a GBK character); an
 // empty text after the last separator is no piece.
 std::vector<std::string> SplitSchemeRow(const std::string& value);
 
 // The section names of a file that name schemes, in file order (list sections left out).
-std::vector<std::string> SchemeNamesOfFile(Program& prog, const std::string& path);
+std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::string& path);
 // A section that holds a scheme's list (its name ends in "-hzset", "-lfset" or "-szset").
 bool IsSchemeListSection(const std::string& section);
 // Why a scheme name cannot be used ("" when it can); the name is taken trimmed.
@@ -48,6 +48,6 @@ std::string SchemeNameProblem(const std::string& name);
 
 // Fills the pages' scheme fields and lists from scheme `name` of the current account's
 // file; a missing file, scheme or key loads the fields' fallbacks and empty lists.
-void LoadScheme(Program& prog, const std::string& name);
+void LoadScheme(OnlineContext& prog, const std::string& name);
 // Writes the pages into scheme `name` of the current account's file; false when a write failed.
-bool WriteScheme(Program& prog, const std::string& name);
+bool WriteScheme(OnlineContext& prog, const std::string& name);

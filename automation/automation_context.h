@@ -1,7 +1,8 @@
 #pragma once
-// The program object: everything the program keeps for the whole process, reached by
-// every handler through one context. Each subsystem keeps its state in a record of its
-// own, defined in that subsystem; a new feature adds its record here as one member.
+// The automation layer's context: the platform and the automation subsystem's records.
+// Each layer above extends the one below it (online/online_context.h, then
+// frame/frame_context.h); the program object (app/program.h) is the whole of them. Code in a
+// folder takes its own layer's context, so it reaches only records at or below it.
 #include "automation/autofire.h"
 #include "automation/batch_enhance.h"
 #include "automation/fatigue_relog.h"
@@ -12,25 +13,18 @@
 #include "automation/outfit_switching.h"
 #include "automation/progress_popup.h"
 #include "automation/shout.h"
-#include "frame/entry.h"
-#include "frame/impl_settings.h"
-#include "frame/scheme_save.h"
-#include "online/account.h"
-#include "online/online_state.h"
-#include "online/process_tools.h"
 #include "platform/platform.h"
 
-class Program {
- public:
-  explicit Program(plat::Platform& p) : platform(p), gui(*p.gui), sys(*p.sys) {}
+struct AutomationContext {
+  explicit AutomationContext(plat::Platform& p) : platform(p), gui(*p.gui), sys(*p.sys) {}
+  // Handlers hold on to the context by address.
+  AutomationContext(const AutomationContext&) = delete;
+  AutomationContext& operator=(const AutomationContext&) = delete;
 
   plat::Platform& platform;
   plat::Gui& gui;
   plat::System& sys;
-  ImplSettings settings;
 
-  FrameState frame;
-  OnlineState online;
   InputState input;
   HotkeyState hotkeys;
   GameWatchState game;
@@ -41,7 +35,4 @@ class Program {
   ProgressPopupState progress;
   FatigueState fatigue;
   EnhanceState enhance;
-  SystemToolsState systemTools;
-  AccountState account;
-  SchemeState schemes;
 };
