@@ -105,7 +105,7 @@ bool AccountNameIsFileName(const std::string& account) {
 std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account) {
   if (!AccountNameIsFileName(account)) return "";
   std::string path = prog.sys.ProgramFolder() + "\\" + account + ".ini";
-  if (gbk::CharCount(path) + kSchemeSiblingSuffixMax > plat::kPathCharsMax) return "";
+  if (!plat::PathFits(path, kSchemeSiblingSuffixMax)) return "";
   return path;
 }
 
