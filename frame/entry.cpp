@@ -23,7 +23,8 @@ void GlobalStateInit(FrameContext& prog) {
 }
 
 WebClient NewWebClient(FrameContext& prog) {
-  return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs);
+  return WebClient(prog.platform.net, prog.platform.com, prog.gui, prog.sys, prog.settings.requestTimeoutMs,
+                   prog.settings.maxReplyBytes);
 }
 
 void InitHookLists(FrameContext& prog) {

@@ -29,6 +29,8 @@ void ImplSettings::Load(plat::System& sys) {
   for (size_t i = 0; i < mailDomains.size(); ++i) take(("mailDomain" + std::to_string(i)).c_str(), mailDomains[i]);
   std::string t = sys.ProfileGet(file, "settings", "requestTimeoutMs", "");
   if (!t.empty()) requestTimeoutMs = IntegerOfText(t);
+  std::string m = sys.ProfileGet(file, "settings", "maxReplyBytes", "");
+  if (LeadingDigits(m) > 0) maxReplyBytes = LeadingDigits(m);
 }
 
 TemplateValues TemplateValuesOf(const ImplSettings& settings) {

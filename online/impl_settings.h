@@ -1,6 +1,7 @@
 #pragma once
 // Values the maker decides (hosts, mail domains, keys, the About text): defaults here,
 // overridable at run time from an INI file without rebuilding.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ImplSettings {
   std::string dualInstanceAccess = "Zq7dBl4x2K";  // 10 characters
   std::string syncToolAccess = "Zq9sYn3kv8T";     // 11 characters
   int requestTimeoutMs = 15000;
+  // The largest reply body a request takes (far above the largest scheme file).
+  uint64_t maxReplyBytes = 16u << 20;
 
   // Reads overrides from the file named by ZELQA_SETTINGS, else from
   // "zelqa-settings.ini" in the program folder, section [settings].

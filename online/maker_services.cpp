@@ -24,7 +24,8 @@ ServiceReply Post(OnlineContext& prog, const std::string& host, const std::strin
   // Read at once: a request run by a handler inside ours has finished before ours did,
   // so the status is still ours.
   r.status = web.responseStatus;
-  r.answered = r.status > 0;
+  // A redirect is not followed, and its reply is no answer of the service.
+  r.answered = r.status > 0 && !(r.status >= 300 && r.status <= 399);
   if (!r.answered) r.body.clear();
   return r;
 }
@@ -32,8 +33,23 @@ ServiceReply Post(OnlineContext& prog, const std::string& host, const std::strin
 }  // namespace
 
 std::string QueryValue(OnlineContext& prog, const std::string& text) {
-  if (prog.online.theTextCodec) return prog.online.theTextCodec->UrlEncode(text);
-  return TextCodec().UrlEncode(text);
+  const std::string encoded =
+      prog.online.theTextCodec ? prog.online.theTextCodec->UrlEncode(text) : TextCodec().UrlEncode(text);
+  // The codec keeps "*", ",", "/" and "@": the platform folds a "/../" in the query into
+  // another path, and a value is safe only as letters, digits, "._-" and escapes.
+  std::string out;
+  out.reserve(encoded.size());
+  for (char c : encoded) {
+    if (c == '*' || c == ',' || c == '/' || c == '@') {
+      static const char kHex[] = "0123456789ABCDEF";
+      out += '%';
+      out += kHex[(unsigned char)c >> 4];
+      out += kHex[(unsigned char)c & 15];
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 std::string SchemeCheckValue(OnlineContext& prog, const std::string& text) {

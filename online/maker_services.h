@@ -7,8 +7,9 @@
 
 struct OnlineContext;
 
-// One reply. A request that failed (no connection, no status line, a cut body, a time-out)
-// is not answered; its body is "".
+// One reply. A request that failed (no connection, no status line, a cut body, a time-out,
+// a body beyond the size bound) or that was answered by a redirect is not answered; its
+// body is "".
 struct ServiceReply {
   bool answered = false;
   int status = 0;
@@ -16,8 +17,8 @@ struct ServiceReply {
   bool Ok() const { return answered && status >= 200 && status <= 299; }
 };
 
-// A text as it goes into a query value: letters, digits and "._-@" (and the few other
-// bytes the codec keeps, such as "*", "," and "/") unchanged, every other byte as %XX.
+// A text as it goes into a query value: ASCII letters, digits and "._-" unchanged, every
+// other byte as %XX (upper-case hex), so no value can end early or change the path.
 std::string QueryValue(OnlineContext& prog, const std::string& text);
 // The scheme service's check value: lower-case MD5 hex of the text and the check suffix.
 std::string SchemeCheckValue(OnlineContext& prog, const std::string& text);

@@ -18,6 +18,11 @@ const char kAcceptLine[] =
     "Accept: image/gif, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
     "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*";
 const int kDefaultTimeoutMs = 15000;
+// Every request comes from the network as it is now: no redirect is followed (it could send
+// the query, with its account and digest, to another host) and nothing of it is read from
+// or written to the platform's cache (which would keep its address and body on disk).
+const uint32_t kRequestFlags =
+    plat::kNetFlagReload | plat::kNetFlagNoCacheWrite | plat::kNetFlagPragmaNoCache | plat::kNetFlagNoAutoRedirect;
 
 // A control byte in an address could end the request line or a header early.
 bool Sendable(const std::string& url) {
@@ -83,22 +88,32 @@ struct Handles {
 
 int TimeoutOf(int requestTimeoutMs) { return requestTimeoutMs > 0 ? requestTimeoutMs : kDefaultTimeoutMs; }
 
+// The internet handle's bounds: each step and the whole request end by the time-out.
+void Bound(plat::Net& net, plat::NetHandle internet, int requestTimeoutMs) {
+  const int t = TimeoutOf(requestTimeoutMs);
+  net.SetTimeouts(internet, t, t, t);
+  net.SetDeadline(internet, t);
+}
+
 // Reads the whole body in pieces of `piece` bytes, processing window messages before
-// each read. False when a read fails or the body is shorter than its announced length.
-bool ReadBody(plat::Net& net, plat::Gui& gui, plat::NetHandle request, size_t piece, std::string& body,
-              const plat::NetIdle& idle) {
+// each read. False when a read fails, the body is shorter than its announced length, or
+// it is (or is announced) larger than maxBytes.
+bool ReadBody(plat::Net& net, plat::Gui& gui, plat::NetHandle request, size_t piece, uint64_t maxBytes,
+              std::string& body, const plat::NetIdle& idle) {
+  if (!maxBytes) maxBytes = kDefaultMaxReplyBytes;
+  std::string length;
+  size_t size = 32;
+  const bool announced = net.QueryInfo(request, plat::kNetQueryContentLength, length, size) && !length.empty();
+  const uint64_t expected = announced ? std::strtoull(length.c_str(), nullptr, 10) : 0;
+  if (announced && expected > maxBytes) return false;
   for (;;) {
     gui.ProcessMessages();
     size_t before = body.size();
     if (!net.ReadFile(request, piece, body, idle)) return false;
     if (body.size() == before) break;
+    if (body.size() > maxBytes) return false;
   }
-  std::string length;
-  size_t size = 32;
-  if (net.QueryInfo(request, plat::kNetQueryContentLength, length, size) && !length.empty() &&
-      std::strtoull(length.c_str(), nullptr, 10) != body.size())
-    return false;
-  return true;
+  return !announced || expected == body.size();
 }
 
 int StatusOf(plat::Net& net, plat::NetHandle request) {
@@ -161,12 +176,10 @@ std::string WebClient::Request(const std::string& url, const std::string& method
   h.internet = proxyText.empty() ? net.Open(kAgent, plat::kNetAccessDirect, "", "")
                                  : net.Open(kAgent, plat::kNetAccessProxy, "http=" + proxy, "");
   if (!h.internet) return Failed();
-  int t = TimeoutOf(requestTimeoutMs);
-  net.SetTimeouts(h.internet, t, t, t);
+  Bound(net, h.internet, requestTimeoutMs);
   h.connection = net.Connect(h.internet, u.host, u.port);
   if (!h.connection) return Failed();
-  h.request = net.OpenRequest(h.connection, method, u.path,
-                              plat::kNetFlagReload | (u.secure ? plat::kNetFlagSecure : 0u));
+  h.request = net.OpenRequest(h.connection, method, u.path, kRequestFlags | (u.secure ? plat::kNetFlagSecure : 0u));
   if (!h.request) return Failed();
 
   std::string block = headers;
@@ -186,7 +199,7 @@ std::string WebClient::Request(const std::string& url, const std::string& method
   // This request's own buffer: a request run from a handler inside the loop below
   // stores its reply first, and ours replaces it when we are done.
   std::string body;
-  if (!ReadBody(net, gui_, h.request, 512, body, idle)) return Failed();
+  if (!ReadBody(net, gui_, h.request, 512, maxReplyBytes, body, idle)) return Failed();
 
   std::string raw;
   size_t size = 1024;
@@ -240,12 +253,11 @@ std::string WebClient::FetchText(const std::string& url) {
   Handles h{net};
   h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
   if (!h.internet) return "";
-  int t = TimeoutOf(requestTimeoutMs);
-  net.SetTimeouts(h.internet, t, t, t);
-  h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
+  Bound(net, h.internet, requestTimeoutMs);
+  h.request = net.OpenUrl(h.internet, url, "", kRequestFlags, idle);
   if (!h.request) return "";
   std::string body;
-  if (!ReadBody(net, gui_, h.request, 2048, body, idle)) return "";
+  if (!ReadBody(net, gui_, h.request, 2048, maxReplyBytes, body, idle)) return "";
   return gbk::AsText(body);
 }
 
@@ -256,12 +268,11 @@ bool WebClient::DownloadToFile(const std::string& url, const std::string& path) 
   Handles h{net};
   h.internet = net.Open(kAgent, plat::kNetAccessDirect, "", "");
   if (!h.internet) return false;
-  int t = TimeoutOf(requestTimeoutMs);
-  net.SetTimeouts(h.internet, t, t, t);
-  h.request = net.OpenUrl(h.internet, url, "", plat::kNetFlagReload, idle);
+  Bound(net, h.internet, requestTimeoutMs);
+  h.request = net.OpenUrl(h.internet, url, "", kRequestFlags, idle);
   if (!h.request) return false;
   std::string body;
-  if (!ReadBody(net, gui_, h.request, 8192, body, idle)) return false;
+  if (!ReadBody(net, gui_, h.request, 8192, maxReplyBytes, body, idle)) return false;
   int status = StatusOf(net, h.request);
   // An error page is no download.
   if (status < 200 || status > 299) return false;

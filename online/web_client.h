@@ -35,12 +35,17 @@ UrlParts SplitUrl(const std::string& url);
 // "http://" or "https://" and carry a port) and a path with its query.
 std::string ServiceUrl(const std::string& host, const std::string& pathAndQuery);
 
+// The largest reply a request takes by default.
+inline constexpr uint64_t kDefaultMaxReplyBytes = 16u << 20;
+
 class WebClient {
  public:
   // net and com may be absent (requests then fail); gui's pending messages are processed
-  // while a request waits; requestTimeoutMs of 0 or less means the default of 15 s.
-  WebClient(plat::Net* net, plat::Com* com, plat::Gui& gui, plat::System& sys, int requestTimeoutMs)
-      : requestTimeoutMs(requestTimeoutMs), net_(net), com_(com), gui_(gui), sys_(sys) {}
+  // while a request waits; requestTimeoutMs of 0 or less means the default of 15 s;
+  // maxReplyBytes of 0 means the default.
+  WebClient(plat::Net* net, plat::Com* com, plat::Gui& gui, plat::System& sys, int requestTimeoutMs,
+            uint64_t maxReplyBytes = kDefaultMaxReplyBytes)
+      : requestTimeoutMs(requestTimeoutMs), maxReplyBytes(maxReplyBytes), net_(net), com_(com), gui_(gui), sys_(sys) {}
   WebClient(const WebClient& other) = default;  // a deep copy of the reply
   ~WebClient() { Destroy(); }
 
@@ -74,8 +79,11 @@ class WebClient {
   bool ClearCookies(const std::string& host);
   int CollectLinks(const std::string& url, std::vector<std::string>& links);
 
-  // The bound on each request's connection, sending and reading, read at every request.
+  // The bound on each request as a whole, from its start to its last byte, read at every
+  // request; the same bound holds for each connection, send and read within it.
   int requestTimeoutMs;
+  // A reply body larger than this makes the request fail.
+  uint64_t maxReplyBytes;
   // The body and HTTP status of the most recent completed request (status 0: none).
   std::string responseBody;
   int responseStatus = 0;

@@ -16,8 +16,11 @@ enum : int { kNetAccessDirect = 1, kNetAccessProxy = 3 };
 
 // Request flags (the WinINet values).
 enum : uint32_t {
-  kNetFlagReload = 0x80000000u,  // INTERNET_FLAG_RELOAD
-  kNetFlagSecure = 0x00800000u,  // INTERNET_FLAG_SECURE
+  kNetFlagReload = 0x80000000u,          // INTERNET_FLAG_RELOAD
+  kNetFlagSecure = 0x00800000u,          // INTERNET_FLAG_SECURE
+  kNetFlagNoCacheWrite = 0x04000000u,    // INTERNET_FLAG_NO_CACHE_WRITE
+  kNetFlagNoAutoRedirect = 0x00200000u,  // INTERNET_FLAG_NO_AUTO_REDIRECT
+  kNetFlagPragmaNoCache = 0x00000100u,   // INTERNET_FLAG_PRAGMA_NOCACHE
 };
 
 // Reply information (HttpQueryInfo levels).
@@ -48,6 +51,10 @@ class Net {
   // Upper bounds (ms) for connecting, sending and receiving on the handle and on every
   // handle opened from it.
   virtual bool SetTimeouts(NetHandle internet, int connectMs, int sendMs, int receiveMs) = 0;
+  // A bound on everything done through the handle and the handles opened from it: once
+  // totalMs have passed since this call, a blocking call is cut off and every later one
+  // fails at once, however the peer trickles its bytes.
+  virtual bool SetDeadline(NetHandle internet, int totalMs) = 0;
   // InternetConnectA, HTTP service, no user name or password; port 0 = the default port.
   virtual NetHandle Connect(NetHandle internet, const std::string& host, int port) = 0;
   // HttpOpenRequestA: "HTTP/1.1", no referrer, no accept types; an empty method is GET.

@@ -72,7 +72,11 @@ HttpConnection::~HttpConnection() {
 }
 
 bool HttpConnection::Wait(short events, int timeoutMs, const plat::NetIdle& idle) {
-  const int64_t deadline = core_.nowUs + int64_t(timeoutMs) * 1000;
+  int64_t deadline = core_.nowUs + int64_t(timeoutMs) * 1000;
+  if (deadlineUs) {
+    if (core_.nowUs >= deadlineUs) return false;
+    deadline = std::min(deadline, deadlineUs);
+  }
   int silentMs = 0;
   for (;;) {
     pollfd p{fd_, events, 0};

@@ -41,6 +41,8 @@ class HttpConnection {
   HttpConnection& operator=(const HttpConnection&) = delete;
 
   int connectMs = 60000, sendMs = 30000, receiveMs = 30000;
+  // Virtual time (us) at which every wait ends, whatever the server does; 0 = none.
+  int64_t deadlineUs = 0;
 
   // Only loopback addresses are reachable.
   bool Connect(const std::string& ip, int port, const plat::NetIdle& idle);

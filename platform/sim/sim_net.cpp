@@ -135,6 +135,13 @@ bool Net::SetTimeouts(plat::NetHandle internet, int connectMs, int sendMs, int r
   return true;
 }
 
+bool Net::SetDeadline(plat::NetHandle internet, int totalMs) {
+  Handle* h = Find(internet, Handle::Internet);
+  if (!h) return false;
+  h->deadlineUs = totalMs > 0 ? core_.nowUs + int64_t(totalMs) * 1000 : 0;
+  return true;
+}
+
 plat::NetHandle Net::Connect(plat::NetHandle internet, const std::string& host, int port) {
   calls.push_back("Connect " + host + ":" + std::to_string(port));
   if (failConnect || !Find(internet, Handle::Internet) || host.empty()) return 0;
@@ -175,6 +182,7 @@ std::unique_ptr<HttpConnection> Net::Start(const Exchange& ex, HttpReplyHead& he
   conn->connectMs = ex.connectMs;
   conn->sendMs = ex.sendMs;
   conn->receiveMs = ex.receiveMs;
+  conn->deadlineUs = ex.deadlineUs;
   if (!conn->Connect(ip, to.port, idle)) return nullptr;
 
   HeaderList headers;
@@ -198,6 +206,28 @@ std::unique_ptr<HttpConnection> Net::Start(const Exchange& ex, HttpReplyHead& he
   return conn;
 }
 
+std::unique_ptr<HttpConnection> Net::StartFollowing(Exchange ex, HttpReplyHead& head, bool follow,
+                                                    const plat::NetIdle& idle) {
+  for (int hop = 0;; ++hop) {
+    auto conn = Start(ex, head, idle);
+    const int s = head.status;
+    const bool redirect = s == 301 || s == 302 || s == 303 || s == 307 || s == 308;
+    const std::string location = head.Header("Location");
+    if (!conn || !follow || hop >= 10 || location.empty() || !redirect) return conn;
+    Address from = ParseAbsolute(ex.url);
+    if (ParseAbsolute(location).ok) {
+      ex.url = location;
+    } else {
+      std::string origin = "http://" + from.host + (from.port == 80 ? "" : ":" + std::to_string(from.port));
+      ex.url = origin + (location[0] == '/' ? location : "/" + location);
+    }
+    if (s != 307 && s != 308) {
+      ex.method = "GET";
+      ex.body.clear();
+    }
+  }
+}
+
 bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const std::string& data,
                       const plat::NetIdle& idle) {
   calls.push_back("Send");
@@ -217,6 +247,8 @@ bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const
   ex.connectMs = inet->connectMs;
   ex.sendMs = inet->sendMs;
   ex.receiveMs = inet->receiveMs;
+  ex.deadlineUs = inet->deadlineUs;
+  if (ex.deadlineUs && core_.nowUs >= ex.deadlineUs) return false;
   if (inet->access == plat::kNetAccessProxy) {
     // A CERN proxy gets the whole address in the request line.
     std::string proxy = inet->proxy;
@@ -230,6 +262,7 @@ bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const
     conn->connectMs = ex.connectMs;
     conn->sendMs = ex.sendMs;
     conn->receiveMs = ex.receiveMs;
+    conn->deadlineUs = ex.deadlineUs;
     if (!conn->Connect(ip, p.port, idle)) return false;
     HeaderList h;
     SetHeader(h, "Host", con->host + (con->port == 80 ? "" : ":" + std::to_string(con->port)));
@@ -249,7 +282,7 @@ bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const
     return true;
   }
   HttpReplyHead head;
-  auto conn = Start(ex, head, idle);
+  auto conn = StartFollowing(ex, head, !(req->flags & plat::kNetFlagNoAutoRedirect), idle);
   // The handle may have gone while we waited (a handler closed it); look it up again.
   req = Find(request, Handle::Request);
   if (!conn || !req) return false;
@@ -272,12 +305,14 @@ plat::NetHandle Net::OpenUrl(plat::NetHandle internet, const std::string& url, c
   ex.connectMs = inet->connectMs;
   ex.sendMs = inet->sendMs;
   ex.receiveMs = inet->receiveMs;
+  ex.deadlineUs = inet->deadlineUs;
+  if (ex.deadlineUs && core_.nowUs >= ex.deadlineUs) return 0;
   Handle h;
   h.kind = Handle::Request;
   h.parent = internet;
   h.method = "GET";
   h.flags = flags;
-  h.conn = Start(ex, h.head, idle);
+  h.conn = StartFollowing(ex, h.head, !(flags & plat::kNetFlagNoAutoRedirect), idle);
   if (!h.conn) return 0;
   h.sent = true;
   plat::NetHandle id = next_++;
@@ -290,6 +325,7 @@ bool Net::ReadFile(plat::NetHandle request, size_t max, std::string& out, const 
   Handle* req = Find(request, Handle::Request);
   if (!req || !req->sent) return false;
   if (!req->head.received || !req->conn) return true;
+  if (req->conn->deadlineUs && core_.nowUs >= req->conn->deadlineUs) return false;
   // A synchronous read fills the buffer unless the body ends first.
   std::string got;
   while (got.size() < max) {

@@ -29,6 +29,7 @@ class Net : public plat::Net {
   plat::NetHandle Open(const std::string& agent, int accessType, const std::string& proxy,
                        const std::string& bypass) override;
   bool SetTimeouts(plat::NetHandle internet, int connectMs, int sendMs, int receiveMs) override;
+  bool SetDeadline(plat::NetHandle internet, int totalMs) override;
   plat::NetHandle Connect(plat::NetHandle internet, const std::string& host, int port) override;
   plat::NetHandle OpenRequest(plat::NetHandle connection, const std::string& method, const std::string& path,
                               uint32_t flags) override;
@@ -51,9 +52,14 @@ class Net : public plat::Net {
     int connectMs = 60000, sendMs = 30000, receiveMs = 30000;
     bool headRequest = false;
     bool useCookies = true;
+    int64_t deadlineUs = 0;  // virtual time at which the exchange ends; 0 = none
   };
   // Sends the exchange and reads its head; the connection is then ready for ReadBody.
   std::unique_ptr<HttpConnection> Start(const Exchange& ex, HttpReplyHead& head, const plat::NetIdle& idle);
+  // Start, then, as WinINet does unless told not to, each redirect's target in its turn:
+  // a GET (307 and 308 keep the method and body), to whatever host the reply names.
+  std::unique_ptr<HttpConnection> StartFollowing(Exchange ex, HttpReplyHead& head, bool follow,
+                                                 const plat::NetIdle& idle);
 
   // --- for tests ---
   NetWaitPolicy wait;
@@ -74,6 +80,7 @@ class Net : public plat::Net {
     std::string agent, proxy;
     int access = 1;
     int connectMs = 60000, sendMs = 30000, receiveMs = 30000;
+    int64_t deadlineUs = 0;
     // connection
     std::string host;
     int port = 80;

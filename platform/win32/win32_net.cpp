@@ -45,10 +45,30 @@ struct BlockingCalls::Worker {
 };
 
 BlockingCalls::BlockingCalls() = default;
-BlockingCalls::~BlockingCalls() = default;
+
+BlockingCalls::~BlockingCalls() {
+  // A call cut off and still blocked keeps its thread to the end of the process.
+  for (Worker* w : draining_) {
+    if (WaitForSingleObject(w->done.get(), 0) == WAIT_OBJECT_0) continue;
+    for (auto& owned : workers_)
+      if (owned.get() == w) {
+        owned->thread.detach();
+        owned.release();
+      }
+  }
+}
 
 bool BlockingCalls::Run(const std::function<bool()>& call, int deadlineMs, const plat::NetIdle& idle,
                         const std::function<void()>& abort) {
+  // Workers whose cut-off calls have come back since are free again.
+  for (auto it = draining_.begin(); it != draining_.end();) {
+    if (WaitForSingleObject((*it)->done.get(), 0) == WAIT_OBJECT_0) {
+      free_.push_back(*it);
+      it = draining_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   Worker* w;
   if (free_.empty()) {
     workers_.push_back(std::make_unique<Worker>());
@@ -63,19 +83,20 @@ bool BlockingCalls::Run(const std::function<bool()>& call, int deadlineMs, const
   }
   w->cv.notify_one();
   const ULONGLONG start = GetTickCount64();
-  bool cut = false;
   for (;;) {
     HANDLE done = w->done.get();
     DWORD r = MsgWaitForMultipleObjects(1, &done, FALSE, 50, QS_ALLINPUT);
     if (r == WAIT_OBJECT_0) break;
     if (idle) idle();
-    if (!cut && deadlineMs > 0 && GetTickCount64() - start > ULONGLONG(deadlineMs)) {
-      // Closing the handle ends the blocked call; wait for it to come back.
+    if (deadlineMs > 0 && GetTickCount64() - start > ULONGLONG(deadlineMs)) {
+      // Closing the handle ends most blocked calls, but not a read whose peer keeps
+      // trickling bytes: the call is left to come back on its own.
       if (abort) abort();
-      cut = true;
+      draining_.push_back(w);
+      return false;
     }
   }
-  bool result = w->result && !cut;
+  bool result = w->result;
   free_.push_back(w);
   return result;
 }
@@ -153,6 +174,21 @@ bool Net::SetTimeouts(plat::NetHandle internet, int connectMs, int sendMs, int r
   return true;
 }
 
+bool Net::SetDeadline(plat::NetHandle internet, int totalMs) {
+  Entry* e = Find(internet);
+  if (!e) return false;
+  e->deadline = totalMs > 0 ? GetTickCount64() + ULONGLONG(totalMs) : 0;
+  return true;
+}
+
+int Net::CallBound(const Entry& inet, int ownMs) const {
+  if (!inet.deadline) return ownMs;
+  const ULONGLONG now = GetTickCount64();
+  if (now >= inet.deadline) return -1;
+  const int left = int(inet.deadline - now);
+  return ownMs > 0 && ownMs < left ? ownMs : left;
+}
+
 plat::NetHandle Net::Connect(plat::NetHandle internet, const std::string& host, int port) {
   Entry* e = Find(internet);
   if (!e) return 0;
@@ -181,13 +217,17 @@ bool Net::SendRequest(plat::NetHandle request, const std::string& headers, const
   Entry* inet = InternetOf(request);
   if (!e || !inet) return false;
   HINTERNET h = static_cast<HINTERNET>(e->h);
-  int deadline = inet->connectMs + inet->sendMs + inet->receiveMs;
+  int own = inet->connectMs + inet->sendMs + inet->receiveMs;
+  int deadline = CallBound(*inet, own ? own + kSlackMs : 0);
+  if (deadline < 0) return false;
+  // The call owns its texts: it may outlive this one when cut off.
+  auto texts = std::make_shared<std::pair<std::string, std::string>>(headers, data);
   return calls_.Run(
-      [&] {
-        return HttpSendRequestA(h, headers.c_str(), DWORD(headers.size()), const_cast<char*>(data.data()),
-                                DWORD(data.size())) != FALSE;
+      [h, texts] {
+        return HttpSendRequestA(h, texts->first.c_str(), DWORD(texts->first.size()), texts->second.data(),
+                                DWORD(texts->second.size())) != FALSE;
       },
-      deadline ? deadline + kSlackMs : 0, idle, [&] { CutOff(request); });
+      deadline, idle, [&] { CutOff(request); });
 }
 
 plat::NetHandle Net::OpenUrl(plat::NetHandle internet, const std::string& url, const std::string& headers,
@@ -195,17 +235,42 @@ plat::NetHandle Net::OpenUrl(plat::NetHandle internet, const std::string& url, c
   Entry* e = Find(internet);
   if (!e) return 0;
   HINTERNET inet = static_cast<HINTERNET>(e->h);
-  HINTERNET h = nullptr;
-  int deadline = e->connectMs + e->sendMs + e->receiveMs;
+  int own = e->connectMs + e->sendMs + e->receiveMs;
+  int deadline = CallBound(*e, own ? own + kSlackMs : 0);
+  if (deadline < 0) return 0;
+  // Shared with the call, which may come back after this one gave up on it: the handle it
+  // opens then is closed by whichever side comes last.
+  struct Opening {
+    std::mutex mu;
+    std::string url, headers;
+    HINTERNET h = nullptr;
+    bool abandoned = false;
+  };
+  auto op = std::make_shared<Opening>();
+  op->url = url;
+  op->headers = headers;
   bool ok = calls_.Run(
-      [&] {
-        h = InternetOpenUrlA(inet, url.c_str(), OrNull(headers), headers.empty() ? 0 : DWORD(headers.size()), flags,
-                             0);
-        return h != nullptr;
+      [inet, flags, op] {
+        HINTERNET opened = InternetOpenUrlA(inet, op->url.c_str(), OrNull(op->headers),
+                                            op->headers.empty() ? 0 : DWORD(op->headers.size()), flags, 0);
+        std::lock_guard<std::mutex> lock(op->mu);
+        if (op->abandoned) {
+          if (opened) InternetCloseHandle(opened);
+        } else {
+          op->h = opened;
+        }
+        return opened != nullptr;
       },
-      deadline ? deadline + kSlackMs : 0, idle, [&] { CutOff(internet); });
+      deadline, idle, [&] { CutOff(internet); });
+  HINTERNET h = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(op->mu);
+    op->abandoned = true;
+    h = op->h;
+    op->h = nullptr;
+  }
   if (!ok) {
-    if (h && Find(internet)) InternetCloseHandle(h);
+    if (h) InternetCloseHandle(h);
     return 0;
   }
   Entry* again = Find(internet);
@@ -219,12 +284,15 @@ bool Net::ReadFile(plat::NetHandle request, size_t max, std::string& out, const 
   if (!e || !inet) return false;
   if (max == 0) return true;
   HINTERNET h = static_cast<HINTERNET>(e->h);
-  std::string buf(max, '\0');
-  DWORD got = 0;
-  bool ok = calls_.Run([&] { return InternetReadFile(h, buf.data(), DWORD(max), &got) != FALSE; },
-                       inet->receiveMs ? inet->receiveMs + kSlackMs : 0, idle, [&] { CutOff(request); });
+  int deadline = CallBound(*inet, inet->receiveMs ? inet->receiveMs + kSlackMs : 0);
+  if (deadline < 0) return false;
+  // The call owns its buffer: it may outlive this one when cut off.
+  auto buf = std::make_shared<std::pair<std::string, DWORD>>(std::string(max, '\0'), 0);
+  bool ok = calls_.Run(
+      [h, buf] { return InternetReadFile(h, buf->first.data(), DWORD(buf->first.size()), &buf->second) != FALSE; },
+      deadline, idle, [&] { CutOff(request); });
   if (!ok) return false;
-  out.append(buf.data(), got);
+  out.append(buf->first.data(), buf->second);
   return true;
 }
 

@@ -20,13 +20,15 @@ class BlockingCalls {
   BlockingCalls();
   ~BlockingCalls();
   // False when the call returned false or had to be cut off after deadlineMs (by abort).
+  // A call cut off is not waited for, so it must own (or share) everything it touches.
   bool Run(const std::function<bool()>& call, int deadlineMs, const plat::NetIdle& idle,
            const std::function<void()>& abort);
 
  private:
   struct Worker;
   std::vector<std::unique_ptr<Worker>> workers_;
-  std::vector<Worker*> free_;  // a nested call (from the idle callback) takes another
+  std::vector<Worker*> free_;      // a nested call (from the idle callback) takes another
+  std::vector<Worker*> draining_;  // running a call that was cut off
 };
 
 class Net : public plat::Net {
@@ -37,6 +39,7 @@ class Net : public plat::Net {
   plat::NetHandle Open(const std::string& agent, int accessType, const std::string& proxy,
                        const std::string& bypass) override;
   bool SetTimeouts(plat::NetHandle internet, int connectMs, int sendMs, int receiveMs) override;
+  bool SetDeadline(plat::NetHandle internet, int totalMs) override;
   plat::NetHandle Connect(plat::NetHandle internet, const std::string& host, int port) override;
   plat::NetHandle OpenRequest(plat::NetHandle connection, const std::string& method, const std::string& path,
                               uint32_t flags) override;
@@ -56,7 +59,11 @@ class Net : public plat::Net {
     void* h = nullptr;  // HINTERNET; null once cut off
     plat::NetHandle parent = 0;
     int connectMs = 0, sendMs = 0, receiveMs = 0;
+    unsigned long long deadline = 0;  // GetTickCount64 at which everything ends; 0 = none
   };
+  // The bound for one blocking call: its own bound (0 = none) within what is left of the
+  // deadline; -1 when the deadline has passed.
+  int CallBound(const Entry& inet, int ownMs) const;
   Entry* Find(plat::NetHandle h);
   Entry* InternetOf(plat::NetHandle h);
   plat::NetHandle Add(void* h, plat::NetHandle parent);

@@ -1,6 +1,7 @@
 // The maker's seven operations as the program sends them, on the backend under test,
 // against the stand-in peer: exact request targets, the reply forms, and the peer's
 // default service logic.
+#include <cctype>
 #include <functional>
 
 #include "app/program.h"
@@ -13,6 +14,7 @@
 #include "online/text_codec.h"
 #include "online/web_client.h"
 #include "tests/online/online_env.h"
+#include "tests/peer/peer_log.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class MakerServices : public OnlineTest {
 
 // "&", "#" and a blank, then 東 (96 7C: its trail byte is "|"), at-sign, domain.
 const std::string kOddName = "a&b #c\x96\x7C@zelqa.com";
-const std::string kOddNameSent = "a%26b%20%23c%96%7C@zelqa.com";
+const std::string kOddNameSent = "a%26b%20%23c%96%7C%40zelqa.com";
 
 TEST_F(MakerServices, EveryEndpointsTargetAsSent) {
   const std::string file = "[s 1]\r\nk=a&b\r\n";
@@ -73,7 +75,7 @@ TEST_F(MakerServices, EveryEndpointsTargetAsSent) {
       {"login, no at-sign", [&] { return PostPassportLogin(prog(), "u", "x"); },
        "/sso/login.jsp?userid=u%40&password=" + Md5Lower("x") + "&appid=1029&persistentcookie=0&pwdtype=1"},
       {"download, plain name", [&] { return RequestSchemeDownload(prog(), "player@zelqa.com"); },
-       "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=player@zelqa.com&chk=" + Chk("player@zelqa.com")},
+       "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=player%40zelqa.com&chk=" + Chk("player@zelqa.com")},
       {"download, odd name", [&] { return RequestSchemeDownload(prog(), kOddName); },
        "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=" + kOddNameSent + "&chk=" + Chk(kOddName)},
       {"upload, odd name", [&] { return PostSchemeUpload(prog(), kOddName, file); },
@@ -81,7 +83,7 @@ TEST_F(MakerServices, EveryEndpointsTargetAsSent) {
            "&chk=" + Chk(kOddName + fileSent)},
       // The file's text ends at its first 0x1A byte.
       {"upload, text cut", [&] { return PostSchemeUpload(prog(), "p@q", file + "\x1A[x]"); },
-       "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=p@q&value=" + fileSent + "&chk=" +
+       "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=p%40q&value=" + fileSent + "&chk=" +
            Chk("p@q" + fileSent)},
       {"clear, odd name", [&] { return PostClearSchemes(prog(), kOddName); },
        "/tools/kivora/qrn/web/user_logout.php?sid=1&uid=" + kOddNameSent + "&chk=" + Chk(kOddName)},
@@ -91,6 +93,122 @@ TEST_F(MakerServices, EveryEndpointsTargetAsSent) {
     c.send();
     EXPECT_EQ(LastTarget(), c.target) << c.what;
     EXPECT_EQ(env->PeerLog().size(), 1u) << c.what;
+  }
+}
+
+// Every byte of a value that comes from the user or a file goes out as %XX unless it is an
+// ASCII letter, a digit or "._-"; the fixed text of each request stays as it is, and the
+// service still takes the upload's check value.
+TEST_F(MakerServices, ValuesFromTheUserOrAFileAreEncodedWhole) {
+  std::string printable;
+  for (int c = 0x20; c <= 0x7E; ++c) printable += char(c);
+  // 方案 and 東 (96 7C: its trail byte is "|").
+  const std::string gbk = "\xB7\xBD\xB0\xB8\x96\x7C";
+  std::string noAt = printable;
+  noAt.erase(noAt.find('@'), 1);
+  const std::string account = printable + gbk;
+  const std::string file = "[../../" + gbk + "]\r\nk=" + printable + "\r\n";
+  auto sentAsEncoded = [](const std::string& raw) {
+    for (size_t i = 0; i < raw.size(); ++i) {
+      const unsigned char c = (unsigned char)raw[i];
+      if (std::isalnum(c) || c == '.' || c == '_' || c == '-') continue;
+      if (c != '%' || i + 2 >= raw.size() || !std::isxdigit((unsigned char)raw[i + 1]) ||
+          !std::isxdigit((unsigned char)raw[i + 2]) || std::islower((unsigned char)raw[i + 1]) ||
+          std::islower((unsigned char)raw[i + 2]))
+        return false;
+      i += 2;
+    }
+    return true;
+  };
+  auto param = [](const peer::LoggedRequest& r, const std::string& name) {
+    for (const auto& [n, v] : peer::RawParams(r.Query()))
+      if (n == name) return v;
+    return std::string("(absent)");
+  };
+  struct Case {
+    const char* what;
+    std::function<ServiceReply()> send;
+    std::string prefix;  // the fixed text before the first value
+    std::vector<std::pair<std::string, std::string>> values;  // name, text it stands for
+  } cases[] = {
+      {"usage", [&] { return PostUsageReport(prog(), account); },
+       "/tools/kivora/qrn/web/kivora.php?SoftwareID=147&macAdd=", {{"macAdd", account}}},
+      {"login", [&] { return PostPassportLogin(prog(), noAt + gbk + "@" + noAt, "x"); }, "/sso/login.jsp?userid=",
+       {{"userid", noAt + gbk + "@" + noAt}}},
+      {"download", [&] { return RequestSchemeDownload(prog(), account); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=1&sid=1&uid=", {{"uid", account}}},
+      {"upload", [&] { return PostSchemeUpload(prog(), account, file); },
+       "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=", {{"uid", account}, {"value", file}}},
+      {"clear", [&] { return PostClearSchemes(prog(), account); }, "/tools/kivora/qrn/web/user_logout.php?sid=1&uid=",
+       {{"uid", account}}},
+  };
+  for (const auto& c : cases) {
+    env->PeerReset();
+    ServiceReply reply = c.send();
+    auto log = env->PeerLog();
+    ASSERT_EQ(log.size(), 1u) << c.what;
+    const peer::LoggedRequest& r = log[0];
+    EXPECT_EQ(r.Path(), c.prefix.substr(0, c.prefix.find('?'))) << c.what;
+    EXPECT_EQ(r.target.compare(0, c.prefix.size(), c.prefix), 0) << c.what << ": " << r.target;
+    for (const auto& [name, text] : c.values) {
+      const std::string raw = param(r, name);
+      EXPECT_TRUE(sentAsEncoded(raw)) << c.what << " " << name << ": " << raw;
+      EXPECT_EQ(peer::PercentDecode(raw), text) << c.what << " " << name;
+    }
+    if (std::string(c.what) == "login") {
+      EXPECT_NE(param(r, "userid").find("%40"), std::string::npos);
+      const std::string tail = "&password=" + Md5Lower("x") + "&appid=1029&persistentcookie=0&pwdtype=1";
+      EXPECT_EQ(r.target.substr(r.target.size() - tail.size()), tail);
+    }
+    if (std::string(c.what) == "upload") {
+      EXPECT_EQ(param(r, "chk"), Chk(account + param(r, "value")));
+      EXPECT_TRUE(reply.Ok()) << reply.status << " " << reply.body;
+    }
+    if (std::string(c.what) != "login" && std::string(c.what) != "usage") {
+      // The check value over the account as it stands, after the last value.
+      const std::string chk = param(r, "chk");
+      EXPECT_EQ(r.target.substr(r.target.size() - chk.size() - 5), "&chk=" + chk) << c.what;
+      if (std::string(c.what) != "upload") {
+        EXPECT_EQ(chk, Chk(account)) << c.what;
+      }
+    }
+  }
+  // What the service took comes back whole.
+  ASSERT_TRUE(PostSchemeUpload(prog(), account, file).Ok());
+  ServiceReply down = RequestSchemeDownload(prog(), account);
+  ASSERT_TRUE(down.Ok());
+  EXPECT_EQ(prog().online.theTextCodec->UrlDecode(down.body), file);
+}
+
+// A redirect is no answer of any endpoint, and nothing goes to the host it names.
+TEST_F(MakerServices, ARedirectIsAFailedRequestOfEveryEndpoint) {
+  const std::string port = env->PeerHost().substr(env->PeerHost().find(':') + 1);
+  const std::string elsewhere = "http://localhost:" + port + "/peer/elsewhere";
+  struct Case {
+    const char* endpoint;
+    std::function<ServiceReply()> send;
+  } cases[] = {
+      {"usage", [&] { return PostUsageReport(prog(), "00AABBCCDDEE"); }},
+      {"version", [&] { return RequestLatestVersion(prog()); }},
+      {"dual", [&] { return RequestDualInstanceSwitch(prog()); }},
+      {"login", [&] { return PostPassportLogin(prog(), "p@zelqa.com", "x"); }},
+      {"download", [&] { return RequestSchemeDownload(prog(), "p@zelqa.com"); }},
+      {"upload", [&] { return PostSchemeUpload(prog(), "p@zelqa.com", "[a]\r\n"); }},
+      {"clear", [&] { return PostClearSchemes(prog(), "p@zelqa.com"); }},
+  };
+  for (const auto& c : cases) {
+    for (int status : {301, 302, 307}) {
+      env->PeerReset();
+      env->PeerCanned("/peer/elsewhere", 200, "1");
+      env->PeerRedirect(c.endpoint, status, elsewhere);
+      ServiceReply r = c.send();
+      EXPECT_FALSE(r.answered) << c.endpoint << " " << status;
+      EXPECT_FALSE(r.Ok()) << c.endpoint << " " << status;
+      EXPECT_EQ(r.body, "") << c.endpoint << " " << status;
+      auto log = env->PeerLog();
+      EXPECT_EQ(log.size(), 1u) << c.endpoint << " " << status;
+      for (const auto& req : log) EXPECT_NE(req.Path(), "/peer/elsewhere") << c.endpoint;
+    }
   }
 }
 
@@ -224,11 +342,11 @@ TEST_F(MakerServices, TheLargestSchemeFilesGoUpAndComeBackWhole) {
   for (int schemes : {1, 4, 12, 40}) {
     SCOPED_TRACE(std::to_string(schemes) + " schemes");
     const std::string file = FullSchemeFile(schemes);
-    const std::string sent = codec.UrlEncode(file);
+    const std::string sent = QueryValue(prog(), file);
     ServiceReply up = PostSchemeUpload(prog(), account, file);
     EXPECT_EQ(up.status, 200) << up.body;
     // The peer's log keeps the request as it came.
-    EXPECT_TRUE(LastTarget() == "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=" + account + "&value=" +
+    EXPECT_TRUE(LastTarget() == "/tools/kivora/qrn/web/user_deploy.php?type=0&sid=1&uid=player%40zelqa.com&value=" +
                                     sent + "&chk=" + Chk(account + sent));
     ServiceReply down = RequestSchemeDownload(prog(), account);
     EXPECT_EQ(down.status, 200);

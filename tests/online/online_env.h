@@ -27,6 +27,10 @@ class OnlineEnv {
   virtual void PeerFail(const std::string& key, const std::string& mode) = 0;
   virtual void PeerCanned(const std::string& key, int status, const std::string& body) = 0;
   virtual void PeerDelay(const std::string& key, int ms) = 0;
+  // A redirect reply (status and Location) in place of the service's own answer.
+  virtual void PeerRedirect(const std::string& key, int status, const std::string& location) = 0;
+  // A reply that announces 64 bytes and sends them one at a time, intervalMs apart.
+  virtual void PeerTrickle(const std::string& key, int intervalMs) = 0;
   // A passport user (id as "user@domain"); kept until the end of the test.
   virtual void PeerUser(const std::string& id, const std::string& password) = 0;
   // The scheme text the peer stores for an account, "" when none.
@@ -38,6 +42,8 @@ class OnlineEnv {
   virtual void ExpectSilence() = 0;
   // Runs fn once, at the next point where the program handles its window messages.
   virtual void AtNextPump(std::function<void()> fn) = 0;
+  // Runs fn at every point where the program handles its window messages, to the end of the test.
+  virtual void AtEveryPump(std::function<void()> fn) = 0;
   virtual int PumpCount() = 0;
   // The program's clock (virtual on the sim).
   virtual int64_t NowMs() = 0;

@@ -1,7 +1,9 @@
 // Requests of the web client against the stand-in peer, on the backend under test.
 #include <algorithm>
+#include <cstdio>
 
 #include "frame/entry.h"
+#include "online/text_codec.h"
 #include "online/web_client.h"
 #include "tests/online/online_env.h"
 
@@ -163,6 +165,98 @@ TEST_F(WebRequest, AStalledServerIsGivenUpOnWhileTheWindowStaysLive) {
   EXPECT_LT(waited, 20000);
   EXPECT_GE(env->PumpCount() - pumps, 3);
   EXPECT_EQ(web->responseStatus, 0);
+}
+
+// A redirect to another host is the reply itself: nothing goes to the host it names.
+TEST_F(WebRequest, RedirectsAreNotFollowed) {
+  const std::string port = env->PeerHost().substr(env->PeerHost().find(':') + 1);
+  const std::string elsewhere = "http://localhost:" + port + "/peer/elsewhere";
+  env->PeerCanned("/peer/elsewhere", 200, "success 9.9.9");
+  for (int status : {301, 302, 303, 307, 308}) {
+    env->PeerReset();
+    env->PeerCanned("/peer/elsewhere", 200, "success 9.9.9");
+    env->PeerRedirect("/peer/moved", status, elsewhere);
+    EXPECT_EQ(web->PostText(Url("/peer/moved?userid=a%40b&password=x")), "moved") << status;
+    EXPECT_EQ(web->responseStatus, status);
+    EXPECT_EQ(web->FetchText(Url("/peer/moved")), "moved") << status;
+    const std::string file = env->TempDir() + "\\moved.bin";
+    EXPECT_FALSE(web->DownloadToFile(Url("/peer/moved"), file)) << status;
+    EXPECT_FALSE(prog().sys.FindFile(file)) << status;
+    auto log = env->PeerLog();
+    EXPECT_EQ(log.size(), 3u) << status;
+    for (const auto& r : log) EXPECT_EQ(r.Path(), "/peer/moved") << status;
+  }
+}
+
+// However the peer trickles its reply, each request ends at its bound from its start.
+TEST_F(WebRequest, ATricklingReplyEndsAtTheRequestsBound) {
+  web->requestTimeoutMs = 3000;
+  env->ExpectSilence();
+  // One byte at a time, each well inside the bound of a single read.
+  env->PeerTrickle("/peer/t", env->Simulated() ? 100 : 1000);
+  const int pumps = env->PumpCount();
+  const int64_t start = env->NowMs();
+  EXPECT_EQ(web->PostText(Url("/peer/t")), "");
+  const int64_t waited = env->NowMs() - start;
+  EXPECT_EQ(web->responseStatus, 0);
+  EXPECT_GE(waited, 2900);
+  // The bound, the cut-off's slack and a busy machine; the whole reply takes 64 bytes apart.
+  EXPECT_LT(waited, 3000 + 9000);
+  EXPECT_GE(env->PumpCount() - pumps, 3);
+  EXPECT_EQ(web->FetchText(Url("/peer/t")), "");
+  EXPECT_LT(env->NowMs() - start - waited, 3000 + 9000);
+}
+
+TEST_F(WebRequest, RepliesBeyondTheSizeBoundFail) {
+  EXPECT_EQ(web->maxReplyBytes, uint64_t(16) << 20);
+  // Announced beyond the default bound: refused before it is read.
+  EXPECT_EQ(web->PostBytes(Url("/peer/bytes?n=" + std::to_string((16u << 20) + 1))), std::string(255, '\0'));
+  EXPECT_EQ(web->responseStatus, 0);
+  web->maxReplyBytes = 3000;
+  EXPECT_EQ(web->PostBytes(Url("/peer/bytes?n=3000")), Pattern(3000));
+  EXPECT_EQ(web->PostText(Url("/peer/bytes?n=3001")), "");
+  EXPECT_EQ(web->responseStatus, 0);
+  EXPECT_EQ(web->FetchText(Url("/peer/bytes?n=3001")), "");
+  const std::string file = env->TempDir() + "\\big.bin";
+  EXPECT_FALSE(web->DownloadToFile(Url("/peer/bytes?n=3001"), file));
+  EXPECT_FALSE(prog().sys.FindFile(file));
+  // The 5 MiB reply of the peer's "huge" mode.
+  web->maxReplyBytes = 1u << 20;
+  env->PeerFail("/peer/h", "huge");
+  EXPECT_EQ(web->PostText(Url("/peer/h")), "");
+  EXPECT_EQ(web->responseStatus, 0);
+}
+
+// While a large reply is read the window's messages are handled throughout: the longest
+// stretch without a pump is far below what a user notices (a generous bound; the figure is
+// printed).
+TEST_F(WebRequest, TheWindowIsLiveWhileALargeReplyIsRead) {
+  const size_t n = size_t(10) << 20;
+  bool reading = false;
+  int64_t last = env->NowMs(), worst = 0;
+  env->AtEveryPump([&] {
+    const int64_t now = env->NowMs();
+    if (reading) worst = std::max(worst, now - last);
+    last = now;
+  });
+  reading = true;
+  const int64_t start = last = env->NowMs();
+  const std::string body = web->PostBytes(Url("/peer/bytes?n=" + std::to_string(n)));
+  reading = false;
+  const int64_t took = env->NowMs() - start;
+  EXPECT_EQ(body.size(), n);
+  EXPECT_TRUE(body == Pattern(n));
+  std::printf("[ note ] 10 MB reply read in %lld ms; longest stretch without handling messages %lld ms\n",
+              (long long)took, (long long)worst);
+  EXPECT_LT(worst, 1000);
+  // What decoding such a reply costs on its own (the codec handles no messages).
+  std::string escaped;
+  escaped.reserve(n);
+  while (escaped.size() + 3 <= n) escaped += "%B7";
+  const int64_t decodeStart = env->NowMs();
+  const std::string decoded = TextCodec().UrlDecode(escaped);
+  std::printf("[ note ] decoding 10 MB of escapes took %lld ms\n", (long long)(env->NowMs() - decodeStart));
+  EXPECT_EQ(decoded.size(), escaped.size() / 3);
 }
 
 TEST_F(WebRequest, ARequestFromAPumpPointKeepsBothReplies) {

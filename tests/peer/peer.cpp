@@ -163,6 +163,7 @@ Failure FailureByName(const std::string& name) {
   if (name == "garbage") return Failure::Garbage;
   if (name == "nul-body") return Failure::NulBody;
   if (name == "huge") return Failure::Huge;
+  if (name == "trickle") return Failure::Trickle;
   return Failure::None;
 }
 
@@ -175,6 +176,7 @@ std::string FailureName(Failure f) {
     case Failure::Garbage: return "garbage";
     case Failure::NulBody: return "nul-body";
     case Failure::Huge: return "huge";
+    case Failure::Trickle: return "trickle";
     default: return "";
   }
 }
@@ -270,6 +272,8 @@ struct Peer::Impl {
     s.canned.clear();
     s.delays.clear();
     s.rules.clear();
+    s.redirects.clear();
+    s.trickleMs = fresh.trickleMs;
     s.latestVersion = fresh.latestVersion;
     s.dualInstance = fresh.dualInstance;
     s.checkSuffix = fresh.checkSuffix;
@@ -298,6 +302,12 @@ struct Peer::Impl {
         s.checkSuffix = rest;
       } else if (kind == "date") {
         s.date = rest;
+      } else if (kind == "redirect") {
+        words >> a >> b >> c;
+        s.redirects[a] = Redirect{std::atoi(b.c_str()), c};
+      } else if (kind == "trickle-ms") {
+        words >> a;
+        s.trickleMs = std::atoi(a.c_str());
       } else if (kind == "delay") {
         words >> a >> b;
         s.delays[a] = std::atoi(b.c_str());
@@ -437,6 +447,23 @@ struct Peer::Impl {
       case Failure::NulBody:
         res.set_content(std::string("ab\0cd", 5), "text/plain");
         return;
+      case Failure::Trickle:
+        if (strm) {
+          std::string head =
+              "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 64\r\nConnection: close\r\n\r\n";
+          strm->Raw(head.data(), head.size());
+          for (int i = 0; i < 64 && !stopping; ++i) {
+            const char b = char('a' + i % 26);
+            if (!strm->Raw(&b, 1)) break;
+            auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(s.trickleMs);
+            bool gone = false;
+            while (!stopping && std::chrono::steady_clock::now() < next && !(gone = strm->ClientGone())) {
+            }
+            if (gone) break;
+          }
+          strm->takenOver = true;
+        }
+        return;
       case Failure::Huge: {
         std::string big(kHugeBodySize, '\0');
         for (size_t i = 0; i < big.size(); ++i) big[i] = char('a' + i % 26);
@@ -445,6 +472,12 @@ struct Peer::Impl {
       }
       default:
         break;
+    }
+    if (auto r = Lookup(s.redirects, endpoint, path); r != s.redirects.end()) {
+      res.status = r->second.status;
+      res.set_header("Location", r->second.location);
+      res.set_content("moved", "text/plain");
+      return;
     }
     Route(endpoint, target, path, query, req, res, s);
   }
@@ -579,6 +612,8 @@ void Peer::Reset() {
   state_.canned.clear();
   state_.delays.clear();
   state_.rules.clear();
+  state_.redirects.clear();
+  state_.trickleMs = PeerState{}.trickleMs;
   log_.clear();
 }
 

@@ -28,11 +28,18 @@ enum class Failure {
   Garbage,       // "garbage": status 200 with binary noise
   NulBody,       // "nul-body": status 200, body "ab", NUL, "cd"
   Huge,          // "huge": status 200 with a body of 5 MiB
+  Trickle,       // "trickle": status 200 announcing 64 bytes, sent one at a time, trickleMs apart
 };
 Failure FailureByName(const std::string& name);
 std::string FailureName(Failure f);
 
 inline constexpr size_t kHugeBodySize = 5u << 20;
+
+// A redirect reply: the status (301, 302, 303, 307, 308) and the Location it names.
+struct Redirect {
+  int status = 302;
+  std::string location;
+};
 
 struct Canned {
   int status = 200;
@@ -60,8 +67,9 @@ std::string EndpointOf(const std::string& path, const std::string& query);
 // request's endpoint name, then by its path, then under "*". With a state folder,
 // "control.txt" there is read before every request (lines: "fail <key> <mode>",
 // "canned <key> <status> <hex body>", "delay <key> <ms>", "when <key> <hex needle> delay <ms>",
-// "when <key> <hex needle> fail <mode>", "when <key> <hex needle> canned <status> <hex body>", "user <id> <password>", "userhex <hex id> <hex password>",
-// "version <text>", "dual <text>", "suffix <text>", "date <text>"), every request is
+// "when <key> <hex needle> fail <mode>", "when <key> <hex needle> canned <status> <hex body>",
+// "user <id> <password>", "userhex <hex id> <hex password>", "version <text>", "dual <text>",
+// "suffix <text>", "date <text>", "redirect <key> <status> <location>", "trickle-ms <ms>"), every request is
 // appended to "requests.log", and the scheme store is written to "schemes.txt" (a line
 // per account: the uid in hex, a blank, the stored text) whenever it changes.
 struct PeerState {
@@ -71,6 +79,8 @@ struct PeerState {
   std::map<std::string, Canned> canned;           // by endpoint, path or "*"
   std::map<std::string, int> delays;              // ms before answering, by endpoint, path or "*"
   std::map<std::string, std::vector<Rule>> rules; // by endpoint, path or "*", first match wins
+  std::map<std::string, Redirect> redirects;      // by endpoint, path or "*"
+  int trickleMs = 5000;                           // between the bytes of a trickling reply
   std::vector<std::string> macs;                  // usage reports received
   std::string latestVersion = "2.0.0.1";
   std::string dualInstance = "1";
@@ -114,10 +124,13 @@ class Peer {
   }
   // Lets the next held request answer, now or when it comes.
   void Release();
+  void SetRedirect(const std::string& key, int status, const std::string& location) {
+    With([&](PeerState& s) { s.redirects[key] = Redirect{status, location}; });
+  }
   // The stored scheme text of an account (the uid decoded), "" when none.
   std::string Scheme(const std::string& uid);
-  // Back to no failures, canned replies, delays or rules and an empty log (users, schemes and
-  // values stay).
+  // Back to no failures, canned replies, redirects, delays or rules and an empty log (users,
+  // schemes and values stay).
   void Reset();
 
   std::vector<LoggedRequest> Requests();

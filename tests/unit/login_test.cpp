@@ -128,6 +128,11 @@ TEST_F(LoginWindowTest, TheReplyFormsOfThePassport) {
       {"unsuccessful", [](peer::Peer& p) { p.SetCanned("login", {200, "login unsuccessful", {}}); }},
       {"Success", [](peer::Peer& p) { p.SetCanned("login", {200, "Success", {}}); }},
       {"a refused request", [](peer::Peer& p) { p.Fail("login", peer::Failure::Refuse); }},
+      {"a redirect to a host saying success",
+       [](peer::Peer& p) {
+         p.SetRedirect("login", 302, "http://localhost:" + std::to_string(p.Port()) + "/peer/elsewhere");
+         p.SetCanned("/peer/elsewhere", {200, "success", {}});
+       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -25,6 +25,13 @@ void SimOnlineEnv::PeerCanned(const std::string& key, int status, const std::str
   SharedPeer().SetCanned(key, peer::Canned{status, body, {}});
 }
 
+void SimOnlineEnv::PeerTrickle(const std::string& key, int intervalMs) {
+  SharedPeer().With([&](peer::PeerState& s) {
+    s.failures[key] = peer::Failure::Trickle;
+    s.trickleMs = intervalMs;
+  });
+}
+
 void SimOnlineEnv::PeerDate(const std::string& date) {
   SharedPeer().With([&](peer::PeerState& s) { s.date = date; });
 }

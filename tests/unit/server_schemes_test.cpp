@@ -66,6 +66,12 @@ TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
       {"a 502", [this] { peer().SetCanned("download", {502, TextCodec().UrlEncode(kServer), {}}); }, false},
       {"a refused request", [this] { peer().Fail("download", peer::Failure::Refuse); }, false},
       {"a cut body", [this] { peer().Fail("download", peer::Failure::CloseMidBody); }, false},
+      {"a redirect to another copy",
+       [this] {
+         peer().SetRedirect("download", 302, "http://localhost:" + std::to_string(peer().Port()) + "/peer/elsewhere");
+         peer().SetCanned("/peer/elsewhere", {200, TextCodec().UrlEncode(kServer), {}});
+       },
+       false},
       {"nothing kept on the server", [] {}, false},
       {"good INI", [this] { ServerKeeps(kUser, kServer); }, true},
   };

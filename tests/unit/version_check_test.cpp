@@ -8,6 +8,7 @@
 
 #include "frame/entry.h"
 #include "app/program.h"
+#include "online/settings_file.h"
 #include "online/version_check.h"
 #include "platform/sim/sim_world.h"
 #include "tests/unit/online_env_sim.h"
@@ -84,6 +85,47 @@ TEST(VersionCheck, RepliesGiveTheLabelsAndMayStartTheUpdater) {
       EXPECT_NE(launches[0].pid, 0u);
     }
   }
+}
+
+TEST(VersionCheck, ARedirectShowsNothingNewAndStartsNoUpdater) {
+  PeerProgram p;
+  p.WriteFile("version.ini", "[version]\r\nversion=1.0\r\n");
+  const std::string elsewhere = "http://localhost:" + std::to_string(SharedPeer().Port()) + "/peer/elsewhere";
+  SharedPeer().SetRedirect("version", 302, elsewhere);
+  SharedPeer().SetCanned("/peer/elsewhere", peer::Canned{200, "9.9.9", {}});
+  ProgramEntry(p.prog);
+  EXPECT_EQ(p.Text(main_window::kUpdateLabel2), "最新版本：");
+  EXPECT_EQ(p.Colour(main_window::kUpdateLabel2), kNormal);
+  EXPECT_EQ(p.Text(main_window::kCheckUpdateLabel), "检测更新");
+  EXPECT_TRUE(p.world.processes.launches.empty());
+  for (const auto& r : SharedPeer().Requests()) EXPECT_NE(r.Path(), "/peer/elsewhere");
+}
+
+// A reply that trickles a byte at a time well inside each read's bound still ends at the
+// request's bound, and start-up goes on: the stored login, the labels and the game watch.
+TEST(StartupOnTheNetwork, ATricklingHostEndsEachRequestAtItsBoundAndStartUpGoesOn) {
+  PeerProgram p;
+  p.prog.settings.requestTimeoutMs = 3000;
+  p.world.net.wait.realGraceMs = 20;
+  SharedPeer().With([](peer::PeerState& s) {
+    s.failures["*"] = peer::Failure::Trickle;
+    s.trickleMs = 100;
+  });
+  p.WriteFile("version.ini", "[version]\r\nversion=1.0\r\n");
+  WriteSetting(p.prog, "login", "0");
+  WriteSetting(p.prog, "name", "player@zelqa.com");
+  ProgramEntry(p.prog);
+  auto log = SharedPeer().Requests();
+  SharedPeer().Reset();
+  ASSERT_EQ(log.size(), 3u);
+  EXPECT_EQ(log[2].Path(), peer::kLoginPath);
+  // Three requests, each given up at its bound, and the short waits of start-up.
+  EXPECT_GE(p.world.NowMs(), 9000);
+  EXPECT_LT(p.world.NowMs(), 9000 + 3 * 1000);
+  EXPECT_EQ(p.Text(main_window::kUpdateLabel), "当前版本：1.0");
+  EXPECT_EQ(p.Text(main_window::kUpdateLabel2), "最新版本：");
+  EXPECT_EQ(p.prog.online.accountName, "Zelqa");
+  EXPECT_EQ(p.world.gui.GetTimerInterval(kMainWindow, "时钟_角色"), 1000);
 }
 
 TEST(VersionCheck, TheUsageReportCarriesTheMacAddress) {

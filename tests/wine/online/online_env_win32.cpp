@@ -79,6 +79,15 @@ class Win32OnlineEnv : public OnlineEnv {
     control_["delay " + key] = std::to_string(ms);
     WriteControl();
   }
+  void PeerRedirect(const std::string& key, int status, const std::string& location) override {
+    control_["redirect " + key] = std::to_string(status) + " " + location;
+    WriteControl();
+  }
+  void PeerTrickle(const std::string& key, int intervalMs) override {
+    control_["fail " + key] = "trickle";
+    control_["trickle-ms"] = std::to_string(intervalMs);
+    WriteControl();
+  }
   void PeerUser(const std::string& id, const std::string& password) override {
     users_[id] = password;
     WriteControl();
@@ -115,6 +124,7 @@ class Win32OnlineEnv : public OnlineEnv {
       f();
     });
   }
+  void AtEveryPump(std::function<void()> fn) override { gui_.pumpHooks.push_back(std::move(fn)); }
   int PumpCount() override { return gui_.pumpCount; }
   int64_t NowMs() override { return sys_.NowMicros() / 1000; }
   std::string TempDir() override {

@@ -147,4 +147,33 @@ TEST_F(ProgramOnline, AHostThatNeverAnswersLeavesTheWindowLiveAndEachRequestEnds
               secondSeen - firstSeen, labelled - secondSeen);
 }
 
+// A reply that trickles a byte every 5 s never trips a read's own time-out; each request
+// still ends at its bound from its start, and start-up goes on: the remembered login is
+// sent, the version labels show and the game watch runs.
+TEST_F(ProgramOnline, ATricklingHostEndsEachRequestAtItsBoundAndStartUpGoesOn) {
+  env->PeerTrickle("*", 5000);
+  TheProgram p;
+  p.servicesHost = env->PeerHost();
+  p.requestTimeoutMs = 3000;
+  p.setIni = "[useset]\r\nset3=0\r\nset1=0\r\nlogin=0\r\nname=player@zelqa.com\r\n";
+  ASSERT_TRUE(p.Prepare());
+  ASSERT_TRUE(WriteBytes(p.folder + "\\version.ini", "[version]\r\nversion=1.9\r\n"));
+  ASSERT_TRUE(p.Launch());
+  const ULONGLONG start = GetTickCount64();
+  // Three requests of 3 s each; generous for the cut-offs and a busy machine, far below
+  // the 64 bytes of 5 s each that a trickling reply would take.
+  ASSERT_TRUE(Logged("/sso/login.jsp?", 30000));
+  EXPECT_TRUE(PumpUntil([&] { return Label(p, main_window::kUpdateLabel) == Wide("当前版本：1.9"); }, 5000));
+  EXPECT_EQ(Label(p, main_window::kUpdateLabel2), Wide("最新版本："));
+  // The failed login says so; once that is answered, start-up ends with the game watch.
+  HWND box = nullptr;
+  EXPECT_TRUE(PumpUntil([&] { return (box = TopWindowOf(p.pi.dwProcessId, L"#32770")) != nullptr; }, 15000));
+  if (box) PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return Label(p, main_window::kStatusLine) == Wide("游戏未打开，请登陆游戏。"); }, 30000));
+  std::printf("[ note ] start-up with a trickling host: login sent and the game watch running after %llu ms\n",
+              GetTickCount64() - start);
+  DWORD_PTR answer = 0;
+  EXPECT_TRUE(SendMessageTimeoutW(p.main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 1000, &answer));
+}
+
 }  // namespace

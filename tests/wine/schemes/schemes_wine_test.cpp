@@ -11,6 +11,7 @@
 #include "platform/win32/win32_names.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -27,6 +28,7 @@
 #include "ui/page_autofire.h"
 #include "ui/scheme_name_window.h"
 #include "ui/templates.h"
+#include <shlobj.h>
 
 namespace {
 
@@ -81,7 +83,8 @@ struct PeerProcess {
     HINTERNET net = InternetOpenA("test", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0);
     HINTERNET con = InternetConnectA(net, "127.0.0.1", INTERNET_PORT(std::stoi(EnvOr("ZELQA_PEER_PORT", "0"))),
                                      nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0);
-    HINTERNET req = HttpOpenRequestA(con, "POST", target.c_str(), nullptr, nullptr, nullptr, INTERNET_FLAG_RELOAD, 0);
+    HINTERNET req = HttpOpenRequestA(con, "POST", target.c_str(), nullptr, nullptr, nullptr,
+                                     INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
     bool ok = req && HttpSendRequestA(req, nullptr, 0, nullptr, 0);
     char body[64] = {};
     DWORD got = 0;
@@ -401,6 +404,83 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
     EXPECT_EQ(int(Send(program.Main(autofire_page::kKeyList), LVM_GETITEMCOUNT, 0, 0)), 1);
     EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
     program.Stop();
+  }
+}
+
+// Every file under a folder and its subfolders.
+void FilesUnder(const std::string& dir, std::vector<std::string>& out) {
+  WIN32_FIND_DATAA f;
+  HANDLE h = FindFirstFileA((dir + "\\*").c_str(), &f);
+  if (h == INVALID_HANDLE_VALUE) return;
+  do {
+    const std::string name = f.cFileName;
+    if (name == "." || name == "..") continue;
+    if (f.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      FilesUnder(dir + "\\" + name, out);
+    else
+      out.push_back(dir + "\\" + name);
+  } while (FindNextFileA(h, &f));
+  FindClose(h);
+}
+
+// A login, a save and downloads leave nothing of their requests in the platform's web
+// cache: no address with the account or the password digest, no scheme text.
+TEST(SchemesWine, NothingOfTheRequestsIsKeptInTheWebCache) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  // Names of this run only, so that what other programs left in the shared cache is no match.
+  const std::string mark = "cachecheck" + std::to_string(GetTickCount64());
+  const std::string user = mark + "@zelqa.com", secret = mark + "pw";
+  const std::string digest = AsciiLower(Md5Hex(secret));
+  ASSERT_TRUE(peer.Control("userhex " + Hex(user) + " " + Hex(secret) + "\n"));
+  ASSERT_TRUE(peer.Upload(user, "[" + mark + "A]\r\ntime0=30\r\n"));
+
+  const std::string folder = TempDir() + "\\webcache";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    Click(program.Main(main_window::kLoginLink));
+    HWND login = program.Window("登陆：");
+    ASSERT_TRUE(login);
+    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), user);
+    program.SetText(ControlIn(login, loginDef, login_window::kPassword), secret);
+    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
+    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, user)) << program.MainText(main_window::kAccountLabel);
+    HWND box = program.Main(main_window::kSchemeBox);
+    EXPECT_EQ(program.ComboItems(box), std::vector<std::string>{mark + "A"});
+
+    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+    HWND nameBox = program.Window(scheme_name_window::kTitle);
+    ASSERT_TRUE(nameBox);
+    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), mark + "B");
+    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    EXPECT_NE(peer.Scheme(user).find("[" + mark + "B]"), std::string::npos);
+
+    Send(box, CB_SHOWDROPDOWN, TRUE, 0);
+    PumpUntil([&] { return program.ComboItems(box).size() == 2; }, 10000);
+    Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+    EXPECT_EQ(program.ComboItems(box).size(), 2u);
+    program.Stop();
+  }
+
+  char cache[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathA(nullptr, CSIDL_INTERNET_CACHE, nullptr, SHGFP_TYPE_CURRENT, cache), S_OK);
+  std::vector<std::string> files;
+  FilesUnder(cache, files);
+  std::printf("[ note ] %zu files in the web cache %s\n", files.size(), cache);
+  for (const std::string& f : files) {
+    const std::string bytes = ReadAll(f);
+    EXPECT_EQ(bytes.find(mark), std::string::npos) << f;
+    EXPECT_EQ(bytes.find(digest), std::string::npos) << f;
   }
 }
 
