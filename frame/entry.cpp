@@ -37,21 +37,12 @@ void InitModuleGlobals(FrameContext& prog) {
   InitHookLists(prog);
 }
 
-void InitGlobalConstants(FrameContext& prog) {
-  // IEnumVARIANT {00020404-0000-0000-C000-000000000046}: Data1..3 little-endian, Data4 as is.
-  static const unsigned char kIid[16] = {0x04, 0x04, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                         0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
-  prog.online.iidEnumVariant.clear();
-  prog.online.iidEnumVariant.assign(reinterpret_cast<const char*>(kIid), sizeof kIid);
-}
-
 int LoadMainWindow(FrameContext& prog) {
   prog.gui.LoadWindow(kMainWindow, "", false);
   return 0;
 }
 
 void GlobalStateFree(FrameContext& prog) {
-  prog.online.iidEnumVariant.clear();
   if (prog.online.theWebClient) prog.online.theWebClient->Destroy();
   prog.online.theWebClient.reset();
   prog.online.macAddress.clear();
@@ -67,7 +58,6 @@ void GlobalStateFree(FrameContext& prog) {
   prog.outfit.gameSnapshot.clear();
   prog.input.pendingDelay.reset();
   prog.online.hoverTable.clear();
-  prog.online.osArchitecture.clear();
   prog.frame.globalsLive = false;
 }
 
@@ -91,7 +81,6 @@ int ProgramEntry(FrameContext& prog) {
   BindAllHandlers(prog);
   InitModuleGlobals(prog);
   prog.gui.SetExitRoutine([&prog] { FreeModuleGlobals(prog); });
-  InitGlobalConstants(prog);
   LoadMainWindow(prog);
   prog.gui.RunMessageLoop();
   return 0;

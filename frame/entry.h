@@ -23,7 +23,6 @@ WebClient NewWebClient(FrameContext& prog);
 void InitModuleGlobals(FrameContext& prog);  // GlobalStateInit, then InitHookLists
 void GlobalStateInit(FrameContext& prog);
 void InitHookLists(FrameContext& prog);
-void InitGlobalConstants(FrameContext& prog);
 int LoadMainWindow(FrameContext& prog);
 void FreeModuleGlobals(FrameContext& prog);  // the exit routine
 void GlobalStateFree(FrameContext& prog);

@@ -2,6 +2,7 @@
 
 #include "automation/feature_toggles.h"
 #include "frame/frame_context.h"
+#include "online/game_launch.h"
 #include "online/web_client.h"
 #include "ui/outfit_pages.h"
 #include "ui/page_autofire.h"
@@ -84,11 +85,6 @@ void FeatureSwitch(FrameContext& prog, int box) {
     default:
       break;
   }
-}
-
-void UpdateSpeedModeIcon(FrameContext& prog) {
-  bool on = prog.gui.GetChecked(kMainWindow, main_window::kSpeedModeBox);
-  prog.gui.SetPicture(kMainWindow, main_window::kSpeedModePicture, on ? pic::kSpeedOn : pic::kSpeedOff);
 }
 
 void ShowComingSoon(FrameContext& prog) { prog.gui.MessageBox("即将开放，敬请期待！！！", "信息：", plat::kMbOk); }

@@ -8,7 +8,6 @@ void SelectMenuPage(FrameContext& prog, int item);
 void MenuHoverHandler(FrameContext& prog, int item, int x, int y);
 void MenuResetOnMove(FrameContext& prog, int x, int y);
 void FeatureSwitch(FrameContext& prog, int box);
-void UpdateSpeedModeIcon(FrameContext& prog);
 void ShowComingSoon(FrameContext& prog);
 void MinimizeToTray(FrameContext& prog);
 void BindMainWindow(FrameContext& prog);

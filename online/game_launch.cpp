@@ -60,6 +60,11 @@ void StartClient(OnlineContext& prog, const std::string& path) {
 void BrowseMainClientPath(OnlineContext& prog) { BrowseClientPath(prog, kMainClient); }
 void BrowseTestClientPath(OnlineContext& prog) { BrowseClientPath(prog, kTestClient); }
 
+void UpdateSpeedModeIcon(OnlineContext& prog) {
+  bool on = prog.gui.GetChecked(kMainWindow, main_window::kSpeedModeBox);
+  prog.gui.SetPicture(kMainWindow, main_window::kSpeedModePicture, on ? pic::kSpeedOn : pic::kSpeedOff);
+}
+
 void SpeedModeCall(OnlineContext& prog, int32_t mode) {
   plat::Optimizer* lib = prog.platform.optimizer;
   const std::string folder = prog.sys.ProgramFolder();

@@ -11,6 +11,8 @@ void BrowseTestClientPath(OnlineContext& prog);
 // Mode 1 starts the speed mode, any other restores what it changed; nothing happens
 // when the library or the export the mode needs is missing.
 void SpeedModeCall(OnlineContext& prog, int32_t mode);
+// The speed-mode picture shows the state of its box (ticked by the user or by a scheme).
+void UpdateSpeedModeIcon(OnlineContext& prog);
 // At exit: restores what a started speed mode changed.
 void RestoreSpeedModeAtExit(OnlineContext& prog);
 void BindGameLaunch(OnlineContext& prog);

@@ -15,8 +15,6 @@ bool LoginReplySucceeded(const ServiceReply& reply);
 
 // The account is logged in: the Account name and the main window's two account labels.
 void ShowLoggedIn(OnlineContext& prog, const std::string& account);
-// After a login: the account's schemes downloaded and the remembered one loaded.
-void LoadAccountSchemes(OnlineContext& prog, int waitBeforeLoadMs);
 
 // Shows the login window, not modal (an open one comes to the front).
 void ShowLoginWindow(OnlineContext& prog);

@@ -28,8 +28,6 @@ struct OnlineState {
   std::unique_ptr<WebClient> theWebClient;
   std::unique_ptr<TextCodec> theTextCodec;
   std::vector<std::unique_ptr<HoverRecord>> hoverTable;
-  std::string iidEnumVariant;  // 16 bytes, standard GUID layout
   std::string macAddress, macAddressRaw;
   std::string accountName = kGuestAccount;
-  std::string osArchitecture;
 };

@@ -97,7 +97,6 @@ void DualInstanceLauncher(OnlineContext& prog) {
   if (reply != "1") return;
   // The system's own word on its width: a localised architecture text says "64 位".
   const bool is64 = prog.sys.NativeSystemIs64Bit();
-  prog.online.osArchitecture = is64 ? "64-bit" : "32-bit";
   const char* helper = is64 ? "zlqDouble64.exe" : "zlqDouble32.exe";
   // A second click while the helper runs ends nothing.
   if (IsProcessRunning(prog, helper)) {

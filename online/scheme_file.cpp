@@ -7,6 +7,7 @@
 #include "automation/key_names.h"
 #include "automation/list_view_rows.h"
 #include "automation/outfit_switching.h"
+#include "online/game_launch.h"
 #include "online/impl_settings.h"
 #include "online/online_context.h"
 #include "online/settings_file.h"
@@ -132,12 +133,9 @@ SectionKeys SectionKeysOfText(const std::string& text, const std::string& sectio
     if (!inside) continue;
     const size_t eq = line.find('=');
     if (eq == std::string::npos) continue;
-    std::string key = Trim(line.substr(0, eq));
-    if (key.empty()) continue;
-    // A profile read finds only the first of two equal keys: list each once.
-    if (std::any_of(out.keys.begin(), out.keys.end(), [&](const std::string& k) { return gbk::EqualsNoCase(k, key); }))
-      continue;
-    out.keys.push_back(key);
+    // Every "=" line is a key, an empty or a repeated one too; the profile reader gives a
+    // repeated key the value of its first line.
+    out.keys.push_back(Trim(line.substr(0, eq)));
   }
   if (inside) out.count = int(out.keys.size());
   return out;
@@ -172,8 +170,15 @@ bool IsSchemeListSection(const std::string& section) {
 std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::string& path) {
   std::vector<std::string> names;
   if (path.empty() || !prog.sys.FindFile(path)) return names;
+  // Only the exact endings the writer uses mark a list section: "x-HZSET" is a scheme.
+  auto isList = [](const std::string& s) {
+    return std::any_of(std::begin(kListSuffixes), std::end(kListSuffixes), [&](const char* suffix) {
+      const size_t n = std::char_traits<char>::length(suffix);
+      return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+    });
+  };
   for (const std::string& s : prog.sys.ProfileSections(path))
-    if (!IsSchemeListSection(s)) names.push_back(s);
+    if (!isList(s)) names.push_back(s);
   return names;
 }
 
@@ -220,6 +225,9 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
       }
     }
   }
+
+  // The speed-mode picture shows its box's state, however the box got it.
+  UpdateSpeedModeIcon(prog);
 
   const std::vector<SchemeList> lists = AllSchemeLists();
   for (const SchemeList& l : lists) gui.ListClear(kMainWindow, l.control);

@@ -30,7 +30,8 @@ struct SectionKeys {
   int count = -1;  // -1: no such section
   std::vector<std::string> keys;
 };
-// The keys of one section in file order, each once. A header counts only at a line start
+// The keys of one section in file order: one for each line that holds "=" (the text before
+// it, trimmed, possibly empty), as often as it stands. A header counts only at a line start
 // and compares without regard to ASCII case; lines may end in CR LF, LF or CR.
 SectionKeys SectionKeysOfText(const std::string& text, const std::string& section);
 SectionKeys ListSectionKeys(OnlineContext& prog, const std::string& path, const std::string& section);
@@ -39,9 +40,10 @@ SectionKeys ListSectionKeys(OnlineContext& prog, const std::string& path, const 
 // empty text after the last separator is no piece.
 std::vector<std::string> SplitSchemeRow(const std::string& value);
 
-// The section names of a file that name schemes, in file order (list sections left out).
+// The section names of a file that name schemes, in file order; list sections (names
+// ending in "-hzset", "-lfset" or "-szset", letter case exact) are left out.
 std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::string& path);
-// A section that holds a scheme's list (its name ends in "-hzset", "-lfset" or "-szset").
+// A name a scheme must not take: it ends in "-hzset", "-lfset" or "-szset", in any case.
 bool IsSchemeListSection(const std::string& section);
 // Why a scheme name cannot be used ("" when it can); the name is taken trimmed.
 std::string SchemeNameProblem(const std::string& name);

@@ -16,7 +16,7 @@ plat::WindowDef LoginWindowTemplate(const TemplateValues& values) {
   account.items.assign(kDomainHints, "");
   c.push_back(account);
   c.push_back(WithFlags(Ctl(Kind::Edit, kPassword, kShape, 84, 57, 220, 22), plat::kPassword));
-  c.push_back(Label(kOptionsCaption, kShape, 24, 95, 70, 20, "关闭选项："));
+  c.push_back(Label(kOptionsCaption, kShape, 24, 92, 70, 20, "关闭选项："));  // level with the boxes' captions
   c.push_back(Ctl(Kind::CheckBox, kRemember, kShape, 100, 92, 90, 20, "记住密码"));
   c.push_back(Ctl(Kind::CheckBox, kAutoLogin, kShape, 200, 92, 90, 20, "自动登陆"));
   plat::ControlDef line = Ctl(Kind::PictureBox, kSeparator, kShape, 20, 122, 300, 1);

@@ -253,6 +253,8 @@ void Gui::CreateControl(Window& w, Control& c) {
     }
     case Kind::Tab: {
       size_t n = d.items.empty() ? 1 : d.items.size();
+      // Room beside each page caption, so a long one does not touch its tab's edges.
+      SendMessageW(c.hwnd, TCM_SETPADDING, 0, MAKELPARAM(kTabTextPadding, 3));
       for (size_t i = 0; i < d.items.size(); ++i) {
         std::wstring caption = Wide(d.items[i]);
         TCITEMW item{};
@@ -277,7 +279,10 @@ void Gui::CreateControl(Window& w, Control& c) {
       if (!c.text.empty()) SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(c.text.c_str())), 0);
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(text.c_str()));
+      ShowStatusText(c);
+      break;
+    case Kind::Label:
+      UpdateLabelTip(w, c);
       break;
     case Kind::Browser:
       // The engine takes tens of milliseconds to start: it comes after the window has painted,
@@ -606,6 +611,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
     case Kind::Group:
       SetWindowTextW(c.hwnd, wide.c_str());
       InvalidateRect(c.hwnd, nullptr, TRUE);
+      UpdateLabelTip(W(win), c);
       break;
     case Kind::Edit:
     case Kind::Combo:
@@ -618,7 +624,7 @@ void Gui::SetText(const std::string& win, const std::string& ctl, const std::str
       --muted_;
       break;
     case Kind::StatusBar:
-      SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(wide.c_str()));
+      ShowStatusText(c);
       break;
     case Kind::Progress:
       SendMessageW(c.hwnd, PBM_SETPOS, WPARAM(std::atoi(text.c_str())), 0);

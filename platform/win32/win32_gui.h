@@ -40,6 +40,7 @@ struct Control : plat::ControlState {
   HWND hwnd = nullptr;
   std::vector<HWND> pages;  // tab control pages
   bool hover = false;
+  bool hasTip = false;  // a label's hover text shows its whole text
   Brush backBrush;  // a check box's or radio's share of its parent's background
   std::unique_ptr<Browser> browser;
 };
@@ -61,6 +62,7 @@ struct Window : plat::FormState<Control> {
   bool painted = false;
   ULONGLONG paintedAt = 0;
   std::wstring trayTip;
+  HWND labelTips = nullptr;  // the hover texts of its labels that show their text cut (owned by the window)
 };
 
 // A label's lines: its text split at line ends and, when it wraps, broken to the width (after
@@ -68,6 +70,22 @@ struct Window : plat::FormState<Control> {
 // dropped; each at the layout's pitch, the font's size plus one pixel.
 std::vector<std::wstring> LabelLines(HDC dc, const std::wstring& text, int width, bool wrap);
 int LinePitch(HFONT font);
+
+// How a label shows its text in the font selected into dc, and the one rule for a text that
+// does not fit: as many lines as the label holds, the last one ending in "…", and the whole
+// text as the label's hover text. Lines stand at the face's own height when the label has
+// room for it, closer (never closer than LinePitch) when not.
+struct LabelLook {
+  std::vector<std::wstring> lines;  // as drawn
+  int pitch = 0;                    // from one line's top to the next; 0: one line, centred
+  int top = 0;                      // the first line's top
+  int lineHeight = 0;               // each line's box
+  bool cut = false;                 // the lines leave part of the text out
+};
+LabelLook LayoutLabel(HDC dc, const std::wstring& text, int width, int height, bool wrap, HFONT font);
+
+// The blank beside a page caption on each side of its tab.
+inline constexpr int kTabTextPadding = 14;
 
 // What a window handle of ours stands for.
 struct Node {
@@ -167,6 +185,8 @@ class Gui : public plat::Gui {
   // Paints what a window of ours shows behind its children (picture, colour or its parent's).
   void PaintBackground(HWND h, HDC dc);
   HFONT FontFor(const plat::ControlDef& def);
+  // Draws a label's text (laid out by LayoutLabel) into rc of dc, over what dc already shows.
+  void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
   std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
 
@@ -206,6 +226,10 @@ class Gui : public plat::Gui {
   void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
+  // Gives a label the hover text of a text it shows cut, and takes it away again.
+  void UpdateLabelTip(Window& w, Control& c);
+  // A status bar's text by the labels' rule: one that does not fit ends in "…".
+  void ShowStatusText(Control& c);
   void PaintPanel(HWND h, HDC dc, const Node& node);
   void DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c);
   HBRUSH BackBrushFor(Control& c, HDC dc);

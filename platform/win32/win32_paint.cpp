@@ -1,5 +1,9 @@
 // Pictures from the program's resources, fonts, and how our own windows paint: backgrounds
 // shared with their children, transparent labels, picture buttons, window shapes and icons.
+#include "platform/win32/win32_api.h"
+#include <commctrl.h>
+
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -102,6 +106,48 @@ int LinePitch(HFONT font) {
   LOGFONTW lf{};
   GetObjectW(font, sizeof lf, &lf);
   return (lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight) + 1;
+}
+
+namespace {
+
+// The longest head of a line that fits the width with "…" after it.
+std::wstring WithEllipsis(HDC dc, const std::wstring& line, int width) {
+  std::wstring head = line;
+  while (!head.empty() && Extent(dc, head + L"\u2026") > width) head.pop_back();
+  while (!head.empty() && head.back() == L' ') head.pop_back();
+  return head + L"\u2026";
+}
+
+}  // namespace
+
+LabelLook LayoutLabel(HDC dc, const std::wstring& text, int width, int height, bool wrap, HFONT font) {
+  LabelLook look;
+  look.lines = LabelLines(dc, text, width, wrap);
+  TEXTMETRICW tm{};
+  GetTextMetricsW(dc, &tm);
+  look.lineHeight = int(tm.tmHeight);
+  const int closest = LinePitch(font);
+  if (look.lines.size() == 1 && !wrap) {
+    // One line sits in the middle of its label.
+    look.top = (height - look.lineHeight) / 2;
+  } else {
+    const int rows = std::max(1, height / closest);
+    if (int(look.lines.size()) > rows) {
+      look.lines.resize(size_t(rows));
+      look.lines.back() += L"\u2026";  // cut to the width below
+      look.cut = true;
+    }
+    const int n = int(look.lines.size());
+    look.pitch = std::max(closest, std::min(look.lineHeight, height / n));
+    look.top = -(look.lineHeight - look.pitch) / 2;  // each line's glyphs centred on its pitch
+  }
+  for (std::wstring& line : look.lines) {
+    if (Extent(dc, line) <= width) continue;
+    if (!line.empty() && line.back() == L'\u2026') line.pop_back();
+    line = WithEllipsis(dc, line, width);
+    look.cut = true;
+  }
+  return look;
 }
 
 const Picture* Gui::FindPicture(const std::string& name) {
@@ -234,37 +280,84 @@ void Gui::PaintBackground(HWND h, HDC dc) {
   if (pic) DrawPicture(dc, 0, 0, *pic);
 }
 
+void Gui::DrawLabelText(HDC dc, const RECT& rc, const Control& c) {
+  HFONT face = FontFor(c.def);
+  Selected font(dc, face);
+  SetBkMode(dc, TRANSPARENT);
+  plat::Colour colour = c.colour == plat::kNoColour ? 0 : c.colour;
+  SetTextColor(dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
+  UINT flags = DT_NOPREFIX | DT_SINGLELINE | DT_TOP;
+  if (c.def.flags & plat::kCentre) flags |= DT_CENTER;
+  const LabelLook look = LayoutLabel(dc, Wide(c.text), rc.right - rc.left, rc.bottom - rc.top,
+                                     (c.def.flags & plat::kMultiline) != 0, face);
+  RECT line = rc;
+  line.top = rc.top + look.top;
+  for (const std::wstring& part : look.lines) {
+    line.bottom = line.top + look.lineHeight;
+    DrawTextW(dc, part.c_str(), int(part.size()), &line, flags);
+    line.top += look.pitch;
+  }
+}
+
 void Gui::PaintLabel(HWND h, HDC dc, const Control& c) {
   RECT rc;
   GetClientRect(h, &rc);
   Canvas cv(dc, rc.right, rc.bottom);
   PaintParentBackground(h, cv.dc);
-  std::wstring text = Wide(c.text);
-  Selected font(cv.dc, FontFor(c.def));
-  SetBkMode(cv.dc, TRANSPARENT);
-  plat::Colour colour = c.colour == plat::kNoColour ? 0 : c.colour;
-  SetTextColor(cv.dc, c.enabled ? colour : GetSysColor(COLOR_GRAYTEXT));
-  UINT flags = DT_NOPREFIX | DT_SINGLELINE;
-  if (c.def.flags & plat::kCentre) flags |= DT_CENTER;
-  const std::vector<std::wstring> lines = LabelLines(cv.dc, text, rc.right, (c.def.flags & plat::kMultiline) != 0);
-  if (lines.size() == 1 && !(c.def.flags & plat::kMultiline)) {
-    // One line sits in the middle of its label.
-    DrawTextW(cv.dc, text.c_str(), int(text.size()), &rc, flags | DT_VCENTER);
-  } else {
-    // Lines at the pitch the layout was drawn for, whatever the face's own line spacing: a
-    // tall CJK face would push the last line out of the label.
-    const int pitch = LinePitch(FontFor(c.def));
-    TEXTMETRICW tm{};
-    GetTextMetricsW(cv.dc, &tm);
-    RECT line = rc;
-    line.top = -(tm.tmHeight - pitch) / 2;  // each line's glyphs centred on its pitch
-    for (const std::wstring& part : lines) {
-      line.bottom = line.top + tm.tmHeight;
-      DrawTextW(cv.dc, part.c_str(), int(part.size()), &line, flags | DT_TOP);
-      line.top += pitch;
-    }
-  }
+  DrawLabelText(cv.dc, rc, c);
   BitBlt(dc, 0, 0, rc.right, rc.bottom, cv.dc, 0, 0, SRCCOPY);
+}
+
+void Gui::ShowStatusText(Control& c) {
+  RECT part{};
+  SendMessageW(c.hwnd, SB_GETRECT, 0, LPARAM(&part));
+  std::wstring shown = Wide(c.text);
+  {
+    WindowDc screen(nullptr);
+    HFONT face = FontFor(c.def);
+    Selected font(screen.get(), face);
+    // The bar draws its text a few pixels inside the part's edges.
+    const LabelLook look = LayoutLabel(screen.get(), shown, part.right - part.left - 6, part.bottom - part.top, false, face);
+    if (look.cut) shown = look.lines.front();
+  }
+  SendMessageW(c.hwnd, SB_SETTEXTW, 0, LPARAM(shown.c_str()));
+}
+
+void Gui::UpdateLabelTip(Window& w, Control& c) {
+  if (!c.hwnd || c.def.kind != Kind::Label) return;
+  RECT rc;
+  GetClientRect(c.hwnd, &rc);
+  const std::wstring text = Wide(c.text);
+  bool cut = false;
+  {
+    WindowDc screen(nullptr);
+    HFONT face = FontFor(c.def);
+    Selected font(screen.get(), face);
+    cut = LayoutLabel(screen.get(), text, rc.right, rc.bottom, (c.def.flags & plat::kMultiline) != 0, face).cut;
+  }
+  if (!cut && !c.hasTip) return;
+  if (!w.labelTips) {
+    w.labelTips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, w.hwnd, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+    if (!w.labelTips) return;
+    SendMessageW(w.labelTips, TTM_SETMAXTIPWIDTH, 0, 420);  // a long text wraps
+  }
+  std::wstring tip = text;
+  TTTOOLINFOW ti{};
+  ti.cbSize = sizeof ti;
+  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  ti.hwnd = GetParent(c.hwnd);
+  ti.uId = reinterpret_cast<UINT_PTR>(c.hwnd);
+  ti.lpszText = tip.data();
+  if (!cut) {
+    SendMessageW(w.labelTips, TTM_DELTOOLW, 0, LPARAM(&ti));
+    c.hasTip = false;
+  } else if (c.hasTip) {
+    SendMessageW(w.labelTips, TTM_UPDATETIPTEXTW, 0, LPARAM(&ti));
+  } else {
+    c.hasTip = SendMessageW(w.labelTips, TTM_ADDTOOLW, 0, LPARAM(&ti)) != 0;
+  }
 }
 
 void Gui::PaintPanel(HWND h, HDC dc, const Node& node) {

@@ -33,8 +33,9 @@ TEST(SchemeFileReader, SectionKeysInFileOrder) {
       {"\"=\" in the scheme name", "[a=b-hzset]\r\n1=x\r\n", "a=b-hzset", 1, {"1"}},
       {"keys 1, 3, 2", "[a-lfset]\r\n1=x\r\n3=y\r\n2=z\r\n", "a-lfset", 3, {"1", "3", "2"}},
       {"header case differs", "[ABC-hzset]\r\n1=x\r\n", "abc-hzset", 1, {"1"}},
-      {"duplicate keys count once", "[a-hzset]\r\n1=a\r\n2=b\r\n1=c\r\n", "a-hzset", 2, {"1", "2"}},
-      {"lines without \"=\" and empty keys", "[a-hzset]\r\n\r\njunk\r\n=x\r\n 2 = y\r\n", "a-hzset", 1, {"2"}},
+      {"a repeated key counts each time", "[a-hzset]\r\n1=a\r\n2=b\r\n1=c\r\n", "a-hzset", 3, {"1", "2", "1"}},
+      {"lines without \"=\" give none, an empty key one", "[a-hzset]\r\n\r\njunk\r\n=x\r\n 2 = y\r\n", "a-hzset", 2,
+       {"", "2"}},
       {"blanks around the header", "  [ a-hzset ]  \r\n1=x\r\n", "a-hzset", 1, {"1"}},
       {"the first of two equal headers", "[a-hzset]\r\n1=x\r\n[b]\r\n[a-hzset]\r\n2=y\r\n", "a-hzset", 1, {"1"}},
       {"an unclosed \"[\" line is a key line", "[a-hzset]\r\n[1=x\r\n", "a-hzset", 1, {"[1"}},
@@ -129,6 +130,13 @@ TEST(SchemeFileNames, SchemeNameRules) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(SchemeNameProblem(c.name), c.problem);
   }
+}
+
+TEST_F(ProgramTest, TheSchemeListLeavesOutListSectionsByTheirExactEndings) {
+  const std::string file = world.sys.programFolder + "\\s.ini";
+  ASSERT_TRUE(prog.sys.WriteWholeFile(file, "[A]\r\nk=1\r\n[A-hzset]\r\n[A-lfset]\r\n[A-szset]\r\n[B-HZSET]\r\n"
+                                            "[C-LfSet]\r\n[D-szSET]\r\n[-szset]\r\n"));
+  EXPECT_THAT(SchemeNamesOfFile(prog, file), ElementsAre("A", "B-HZSET", "C-LfSet", "D-szSET"));
 }
 
 // The pages on a whole program, logged in so that the scheme file has a name.
@@ -243,6 +251,24 @@ TEST_F(SchemePages, TheEmptySchemeLoadsEveryFallback) {
   EXPECT_FALSE(gui.GetChecked(kMainWindow, shout_page::kModeRepeat));
   EXPECT_FALSE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
   EXPECT_THAT(Rows(outfit_page::kSuitList), IsEmpty());
+}
+
+TEST_F(SchemePages, EveryKeyLineOfAListGivesARow) {
+  // An empty key reads as the value of its line; a repeated key reads its first line again.
+  world.sys.WriteWholeFile(file, "[PK]\r\ntime0=5\r\n[PK-lfset]\r\n1=A键|65|1\r\n=B键|66|0\r\n1=C键|67|1\r\n");
+  LoadScheme(prog, "PK");
+  EXPECT_THAT(Rows(autofire_page::kKeyList),
+              ElementsAre(JoinRowCells({"A键", "65"}), JoinRowCells({"B键", "66"}), JoinRowCells({"A键", "65"})));
+}
+
+TEST_F(SchemePages, TheSpeedModePictureFollowsItsBoxAsASchemeSetsIt) {
+  world.sys.WriteWholeFile(file, "[on]\r\nset7=0\r\n[off]\r\nset7=1\r\n");
+  LoadScheme(prog, "on");
+  EXPECT_TRUE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOn);
+  LoadScheme(prog, "off");
+  EXPECT_FALSE(gui.GetChecked(kMainWindow, main_window::kSpeedModeBox));
+  EXPECT_EQ(gui.GetPicture(kMainWindow, main_window::kSpeedModePicture), pic::kSpeedOff);
 }
 
 TEST_F(SchemePages, OldFilesAndShortRowsLoad) {

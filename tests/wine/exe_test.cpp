@@ -136,6 +136,32 @@ void StartProgram(StartedProgram& p) {
 
 }  // namespace
 
+TEST(ProgramExe, ItsFolderCarriesVersionIniWithTheVersionOfItsResource) {
+  const std::wstring exe = ExePath();
+  HMODULE m = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  ASSERT_TRUE(m);
+  HRSRC res = FindResourceW(m, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16) /* RT_VERSION */);
+  ASSERT_TRUE(res);
+  const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(m, res)));
+  const DWORD size = SizeofResource(m, res);
+  // The fixed part starts with its signature; the file version follows two words later.
+  std::wstring resourceVersion;
+  for (DWORD at = 0; bytes && at + 16 <= size; at += 4) {
+    DWORD word[4];
+    std::memcpy(word, bytes + at, sizeof word);
+    if (word[0] != 0xFEEF04BD) continue;
+    resourceVersion = std::to_wstring(HIWORD(word[2])) + L"." + std::to_wstring(LOWORD(word[2])) + L"." +
+                      std::to_wstring(HIWORD(word[3])) + L"." + std::to_wstring(LOWORD(word[3]));
+    break;
+  }
+  FreeLibrary(m);
+  ASSERT_FALSE(resourceVersion.empty());
+  const std::wstring ini = exe.substr(0, exe.rfind(L'\\')) + L"\\version.ini";
+  wchar_t buf[64] = {};
+  GetPrivateProfileStringW(L"version", L"version", L"", buf, 64, ini.c_str());
+  EXPECT_EQ(std::wstring(buf), resourceVersion) << win32::Gbk(ini);
+}
+
 TEST(ProgramExe, StartsShapedWithItsStatusAndTheCloseButtonEndsIt) {
   StartedProgram started;
   ASSERT_NO_FATAL_FAILURE(StartProgram(started));

@@ -113,6 +113,35 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   EXPECT_TRUE(p.Ended(20000));
 }
 
+TEST(FrameExe, TheShortcutLandsOnThePrefixsOwnDesktopNotInTheHomeFolder) {
+  wchar_t desktop[MAX_PATH] = {};
+  ASSERT_TRUE(SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, desktop)));
+  const std::wstring link = std::wstring(desktop) + L"\\ZelqaDNFRavik.lnk";
+  DeleteFileW(link.c_str());
+  // The home folder, as Wine names it to its programs ("\\??\\Z:\\home\\user").
+  wchar_t home[MAX_PATH] = {};
+  ASSERT_GT(GetEnvironmentVariableW(L"WINEHOMEDIR", home, MAX_PATH), 0u);
+  std::wstring homeFolder = home;
+  if (homeFolder.rfind(L"\\??\\", 0) == 0) homeFolder.erase(0, 4);
+  auto exists = [](const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; };
+  const std::wstring homeLinks[] = {homeFolder + L"\\ZelqaDNFRavik.lnk", homeFolder + L"\\Desktop\\ZelqaDNFRavik.lnk"};
+  const bool before[] = {exists(homeLinks[0]), exists(homeLinks[1])};
+
+  TheProgram p;
+  p.setIni = "[useset]\r\nset1=0\r\n";  // the offer is on
+  ASSERT_TRUE(p.Start());
+  HWND prompt = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
+  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), shortcut_window::kOk);
+  PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return exists(link); }, 20000));
+  const bool after[] = {exists(homeLinks[0]), exists(homeLinks[1])};
+  DeleteFileW(link.c_str());
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(after[i], before[i]) << frame_test::Utf8(homeLinks[i]);
+  PushButton(p.main, main_window::kCloseButton);
+  EXPECT_TRUE(p.Ended(20000));
+}
+
 TEST(FrameExe, TrayMenuItemsRunAndTheAboutBoxComesAndGoes) {
   const std::string log = frame_test::FreshFolder("tray") + "\\opened.log";
   frame_test::RecordingBrowser browser(log);
