@@ -26,7 +26,8 @@ uint64_t LeadingDigits(std::string_view text, uint64_t limit) {
   uint64_t v = 0;
   for (size_t i = 0; i < text.size() && IsDigit(text[i]); ++i) {
     const unsigned d = unsigned(text[i] - '0');
-    if (v > (limit - d) / 10) return limit;
+    // Checked as v * 10 + d > limit without wrapping, also for a limit below d.
+    if (d > limit || v > (limit - d) / 10) return limit;
     v = v * 10 + d;
   }
   return v;

@@ -13,6 +13,7 @@
 #include "online/settings_file.h"
 #include "online/account.h"
 #include "online/version_check.h"
+#include "platform/profile_text.h"
 #include "base/ascii.h"
 #include "base/gbk_text.h"
 #include "ui/list_rows.h"
@@ -187,9 +188,15 @@ std::string SchemeNameProblem(const std::string& raw) {
   if (name.empty()) return kSchemeNameEmpty;
   bool bad = false;
   gbk::ForEachChar(name, [&](size_t at, size_t n) {
-    if (n == 2) return;
     const unsigned char c = (unsigned char)name[at];
-    if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']') bad = true;
+    // A lead byte without a second byte that can follow it is no character: the profile
+    // functions would drop it or write "?", and the scheme would not be found again.
+    if (n == 2) {
+      const unsigned char t = (unsigned char)name[at + 1];
+      if (t < 0x40 || t == 0x7F || t == 0xFF) bad = true;
+      return;
+    }
+    if (c < 0x20 || c == 0x7F || c == '=' || c == '[' || c == ']' || gbk::IsLeadByte(c)) bad = true;
   });
   if (bad || IsSchemeListSection(name)) return kSchemeNameInvalid;
   return "";
@@ -254,16 +261,47 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
   FashionListChanged(prog);
 }
 
+namespace {
+
+// Whether every section the old file lists is listed in the new one too (names compare as
+// the profile functions compare them; a write may drop blanks a header kept).
+bool KeepsEverySection(const std::vector<std::string>& before, const std::vector<std::string>& after) {
+  return std::all_of(before.begin(), before.end(), [&](const std::string& b) {
+    return std::any_of(after.begin(), after.end(), [&](const std::string& a) { return gbk::EqualsNoCase(Trim(a), Trim(b)); });
+  });
+}
+
+// The new text in the place of the file in one step, through a copy beside it that is read
+// back first: a write that fails or is cut leaves the old file as it was.
+bool PutInPlace(plat::System& sys, const std::string& file, const std::string& text,
+                const std::vector<std::string>& sections) {
+  const std::string copy = file + ".saving";
+  std::string back;
+  const bool ok = sys.WriteWholeFile(copy, text) && sys.ReadWholeFile(copy, back) && back == text &&
+                  KeepsEverySection(sections, sys.ProfileSections(copy)) && sys.RenameOver(copy, file);
+  if (!ok && sys.FindFile(copy)) sys.DeleteFile(copy);
+  return ok;
+}
+
+}  // namespace
+
 bool WriteScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
-  bool ok = true;
+  // The file is read once, its new text made in memory as the profile functions would write
+  // it key by key, and written once.
+  std::string old;
+  const bool existed = prog.sys.FindFile(file);
+  if (existed && !prog.sys.ReadWholeFile(file, old)) return false;
+  plat::profile::Editor edit(old);
   auto put = [&](const std::string& section, const std::string& key, const std::string& value) {
-    if (ok) ok = prog.sys.ProfileSet(file, section, key, value);
+    edit.Set(section, key, value);
   };
   auto box = [&](const char* control) { return gui.GetChecked(kMainWindow, control) ? "0" : "1"; };
 
+  // A section that stands twice keeps only its first copy, the one that loads.
+  edit.DeleteLaterSections(name);
   for (const SchemeField& f : AllSchemeFields()) {
     switch (f.kind) {
       case SchemeFieldKind::Check:
@@ -285,11 +323,14 @@ bool WriteScheme(OnlineContext& prog, const std::string& name) {
     }
   }
 
+  std::vector<std::string> wanted = {name}, lists;
   for (const SchemeList& l : AllSchemeLists()) {
-    if (!ok) break;
     const std::string section = name + l.suffix;
-    prog.sys.ProfileDelete(file, section, "");
+    // Every copy of the list goes, so that only the rows written now load.
+    edit.DeleteSections(section);
+    lists.push_back(section);
     const int rows = gui.ListCount(kMainWindow, l.control);
+    if (rows > 0) wanted.push_back(section);
     for (int i = 0; i < rows; ++i) {
       const std::string item = gui.ListItem(kMainWindow, l.control, i);
       std::vector<std::string> cells;
@@ -304,5 +345,16 @@ bool WriteScheme(OnlineContext& prog, const std::string& name) {
       put(section, std::to_string(i + 1), value);
     }
   }
-  return ok;
+
+  const std::string text = edit.Text();
+  if (existed && text == old) return true;  // nothing to change: the file stays as it is
+  // The copy must list every section the old file did but this scheme's lists, which go
+  // when they are empty, and the sections of the scheme saved now.
+  std::vector<std::string> sections;
+  if (existed)
+    for (const std::string& section : prog.sys.ProfileSections(file))
+      if (std::none_of(lists.begin(), lists.end(), [&](const std::string& l) { return gbk::EqualsNoCase(l, section); }))
+        sections.push_back(section);
+  sections.insert(sections.end(), wanted.begin(), wanted.end());
+  return PutInPlace(prog.sys, file, text, sections);
 }

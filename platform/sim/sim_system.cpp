@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/sim/profile_rules.h"
+#include "platform/profile_text.h"
 #include "platform/sim/sim_gui.h"
 
 namespace fs = std::filesystem;
@@ -52,11 +52,18 @@ static bool Slurp(const std::string& real, std::string& bytes) {
   return true;
 }
 
-static bool Spill(const std::string& real, const std::string& bytes) {
+// Writes the file whole; false when any byte did not reach it. A file-size limit lets the
+// bytes below it through and fails the rest, as the system's write does.
+bool System::Spill(const std::string& real, const std::string& bytes, bool* opened) {
   std::ofstream out(real, std::ios::binary | std::ios::trunc);
+  if (opened) *opened = bool(out);
   if (!out) return false;
-  out << bytes;
-  return bool(out);
+  const bool fits = fileSizeLimit < 0 || int64_t(bytes.size()) <= fileSizeLimit;
+  const size_t n = fits ? bytes.size() : size_t(fileSizeLimit);
+  out.write(bytes.data(), std::streamsize(n));
+  out.close();  // the buffered bytes go out here: a failure shows only now
+  bytesWritten += int64_t(n);
+  return fits && !out.fail();
 }
 
 std::string System::ProfileGet(const std::string& file, const std::string& section, const std::string& key,
@@ -78,14 +85,22 @@ bool System::ProfileSet(const std::string& file, const std::string& section, con
   std::string real = RealPath(file);
   if (!Writable(real)) return false;
   if (!Slurp(real, bytes)) bytes.clear();
-  return Spill(real, plat::profile::Set(bytes, section, key, value));
+  const std::string text = plat::profile::Set(bytes, section, key, value);
+  if (text == bytes && FindFile(file)) return true;  // nothing changes, nothing is written
+  // The system's profile write reports success once the file is open, however much of it
+  // then reached the disk.
+  bool opened = false;
+  Spill(real, text, &opened);
+  return opened;
 }
 
 bool System::ProfileDelete(const std::string& file, const std::string& section, const std::string& key) {
   std::string bytes;
   std::string real = RealPath(file);
   if (!Writable(real) || !Slurp(real, bytes)) return false;
-  return Spill(real, plat::profile::Delete(bytes, section, key));
+  const std::string text = plat::profile::Delete(bytes, section, key);
+  if (text != bytes) Spill(real, text);
+  return true;
 }
 
 std::vector<std::string> System::ProfileSections(const std::string& file) {

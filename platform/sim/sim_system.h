@@ -80,9 +80,12 @@ class System : public plat::System {
   std::vector<std::string> skinCalls;  // "dll|skin|password"
   std::vector<plat::ThreadMsg> dispatched;  // thread messages dispatched (no window)
   std::vector<std::string> readOnlyFiles;   // program paths whose writes fail, as a read-only file's do
+  int64_t fileSizeLimit = -1;  // bytes a write may put into a file (a full disk, a size limit); -1: any
+  int64_t bytesWritten = 0;    // bytes that writes have put on disk, all files together
 
  private:
   bool Writable(const std::string& real) const;
+  bool Spill(const std::string& real, const std::string& bytes, bool* opened = nullptr);
 
   Core& core_;
   Gui& gui_;

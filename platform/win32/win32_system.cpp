@@ -246,7 +246,9 @@ bool System::WriteWholeFile(const std::string& path, const std::string& bytes) {
     ok = WriteFile(h.get(), bytes.data() + at, DWORD(bytes.size() - at), &put, nullptr) && put > 0;
     at += put;
   }
-  return ok;
+  // On the disk before it counts as written: a file put in another's place must not be
+  // found empty after a crash.
+  return ok && FlushFileBuffers(h.get());
 }
 
 bool System::DeleteFile(const std::string& path) { return DeleteFileW(Wide(path).c_str()) != FALSE; }

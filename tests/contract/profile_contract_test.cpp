@@ -6,16 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/profile_text.h"
 #include "tests/contract/contract_env.h"
 
 namespace {
 
-enum class Op { Get, Set, DeleteKey, DeleteSection, Sections };
+enum class Op { Get, Set, DeleteKey, DeleteSection, Sections, Write, Size };
 
 struct Step {
   Op op;
-  std::string section, key, value;  // value: the default for Get
-  std::string expect;               // Get: the text read; Sections: names joined by ","
+  std::string section, key, value;  // value: the default for Get, the bytes for Write
+  std::string expect;               // Get: the text read; Sections: names joined by ",";
+                                    // Write: "1" written whole, "0" failed; Size: the file's bytes
 };
 
 struct Case {
@@ -26,6 +28,10 @@ struct Case {
 };
 
 const std::string kBig(15000, 'x');
+// More than a file may hold in this run (the size limit it runs under).
+const std::string kOverLimit(size_t(kContractFileSizeLimit) + 100, 'y');
+const std::string kLimit = std::to_string(kContractFileSizeLimit);
+const std::string kLong(30000, 'z');  // three of them are more than a file may hold
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
@@ -150,6 +156,45 @@ const std::vector<Case>& Cases() {
        "[a]\r\nk=1\r\n[b]\r\nx=1\r\n[a]\r\nm=2\r\n",
        {{Op::DeleteKey, "a", "m", "", ""}, {Op::DeleteSection, "A", "", "", ""}},
        "[b]\r\nx=1\r\n[a]\r\n"},
+      // The GBK code page: a lead byte takes the byte after it, whatever that is.
+      {"a file cut inside a character reads '?' for its lead byte, and the next write keeps the '?'",
+       "[a]\r\nk=ab\x81",
+       {{Op::Get, "a", "k", "", "ab?"}, {Op::Set, "a", "j", "1", ""}},
+       "[a]\r\nk=ab?\r\nj=1\r\n"},
+      {"a lead byte takes a line end or a blank along: the pair reads as one '?'",
+       "[a]\r\nk=a\x81\nj=2\r\nm=x\x81 y|z\x81|w\r\n",
+       {{Op::Get, "a", "j", "d", "d"}, {Op::Get, "a", "k", "", "a?j=2"}, {Op::Get, "a", "m", "", "x?y|z\x81|w"}},
+       std::nullopt},
+      {"a header whose ']' is the second byte of a character is no header; a name's lone lead byte is dropped",
+       "[ab\x81]\r\nk=1\r\n[c]\r\nj=2\r\n",
+       {{Op::Sections, "", "", "", "c"},
+        {Op::Get, "", "k", "", "1"},
+        {Op::Get, "ab\x81", "k", "d", "d"},
+        {Op::Get, "c\x81", "j", "", "2"},
+        {Op::Set, "ab\x81", "m", "2", ""}},
+       "[ab\x81]\r\nk=1\r\n[c]\r\nj=2\r\n[ab]\r\nm=2\r\n"},
+      {"letter case is ignored in whole letters only, not in the second byte of a character",
+       "[\x81" "A]\r\nk=1\r\n",
+       {{Op::Get, "\x81" "a", "k", "d", "d"}, {Op::Get, "\x81" "A", "K", "", "1"}},
+       std::nullopt},
+      {"a section name is trimmed, then cut at its zero byte",
+       std::string("[ a \0x]\r\nk=1\r\n", 14),
+       {{Op::Sections, "", "", "", "a "}, {Op::Get, "a", "k", "d", "d"}, {Op::Set, "a", "m", "2", ""}},
+       "[a ]\r\nk=1\r\n[a]\r\nm=2\r\n"},
+      {"a nameless key goes after another only when nothing stands before its '='",
+       std::string("[a]\r\n=1\r\n \0 =2\r\n=3\r\n", 20),
+       {{Op::Set, "a", "m", "2", ""}},
+       "[a]\r\n=1\r\n=2\r\nm=2\r\n"},
+      {"a write the disk cannot take whole fails and leaves what fitted; the profile write says it worked",
+       std::nullopt,
+       {{Op::Write, "", "", kOverLimit, "0"},
+        {Op::Size, "", "", "", kLimit},
+        {Op::Write, "", "", "[a]\r\nk=1\r\n", "1"},
+        {Op::Set, "a", "big1", kLong, ""},
+        {Op::Set, "a", "big2", kLong, ""},
+        {Op::Set, "a", "big3", kLong, ""},
+        {Op::Size, "", "", "", kLimit}},
+       std::nullopt},
   };
   return cases;
 }
@@ -175,6 +220,13 @@ TEST(ProfileContract, Table) {
         case Op::DeleteKey: sys.ProfileDelete(file, s.section, s.key); break;
         case Op::DeleteSection: sys.ProfileDelete(file, s.section, ""); break;
         case Op::Sections: EXPECT_EQ(Join(sys.ProfileSections(file)), s.expect); break;
+        case Op::Write: EXPECT_EQ(sys.WriteWholeFile(file, s.value) ? "1" : "0", s.expect); break;
+        case Op::Size: {
+          std::string bytes;
+          sys.ReadWholeFile(file, bytes);
+          EXPECT_EQ(std::to_string(bytes.size()), s.expect);
+          break;
+        }
       }
     }
     if (c.final) {
@@ -182,6 +234,46 @@ TEST(ProfileContract, Table) {
       ASSERT_TRUE(sys.ReadWholeFile(file, bytes));
       EXPECT_EQ(bytes, *c.final);
     }
+  }
+}
+
+// The scheme writer makes a file's new text in memory: it must be what this backend's
+// profile functions leave after the same writes one by one.
+TEST(ProfileContract, ManyWritesMadeAtOnceLeaveWhatTheSystemLeaves) {
+  plat::System& sys = ContractSystem();
+  const std::vector<std::string> files = {
+      "",
+      "; c\r\n\r\n[ PK ]\r\n  time0 =  5  \r\n[PK-lfset]\nk=1\n\n[B]\r\nx=\xB7\xBD\r\n",
+      "[PK]\r\ntime0=5\r\n[PK-lfset]\r\n1=A\r\n[B]\r\nx=1\r\n[pk-LFSET]\r\n1=B\r\n2=C\r\n[a]\r\nk=ab\x81",
+  };
+  struct W {
+    bool remove;
+    std::string section, key, value;
+  };
+  const std::vector<W> writes = {
+      {false, "PK", "set6", "1"},     {false, "PK", "time0", "42 "},  {false, "PK", "key5", "F3\xBC\xFC"},
+      {false, "PK", "time0", "42"},   {true, "PK-lfset", "", ""},     {false, "PK-lfset", "1", "A\xBC\xFC|65|1"},
+      {false, "PK-lfset", "2", "B|66|0"}, {true, "PK-hzset", "", ""}, {false, "\xB7\xBD", "k", " v"},
+  };
+  for (size_t f = 0; f < files.size(); ++f) {
+    SCOPED_TRACE("file " + std::to_string(f));
+    const std::string file = ContractTempDir() + "\\m.ini";
+    if (!files[f].empty()) {
+      ASSERT_TRUE(sys.WriteWholeFile(file, files[f]));
+    }
+    plat::profile::Editor editor(files[f]);
+    for (const W& w : writes) {
+      if (w.remove) {
+        sys.ProfileDelete(file, w.section, "");
+        editor.DeleteSection(w.section);
+      } else {
+        sys.ProfileSet(file, w.section, w.key, w.value);
+        editor.Set(w.section, w.key, w.value);
+      }
+    }
+    std::string bytes;
+    ASSERT_TRUE(sys.ReadWholeFile(file, bytes));
+    EXPECT_EQ(editor.Text(), bytes);
   }
 }
 

@@ -34,13 +34,28 @@ TEST(NumberText, IntegersAndNumbersOfTexts) {
 }
 
 TEST(NumberText, LeadingDigitsStopAtTheirLimit) {
-  EXPECT_EQ(LeadingDigits("8080/x"), 8080u);
-  EXPECT_EQ(LeadingDigits(" 80"), 0u);
-  EXPECT_EQ(LeadingDigits("-80"), 0u);
-  EXPECT_EQ(LeadingDigits("65535", 65536), 65535u);
-  EXPECT_EQ(LeadingDigits("65537", 65536), 65536u);
-  EXPECT_EQ(LeadingDigits("4294967295", UINT32_MAX), 4294967295u);
-  EXPECT_EQ(LeadingDigits("99999999999999999999999"), UINT64_MAX);
+  const struct {
+    const char* text;
+    uint64_t limit;
+    uint64_t value;
+  } cases[] = {
+      {"8080/x", UINT64_MAX, 8080},
+      {" 80", UINT64_MAX, 0},
+      {"-80", UINT64_MAX, 0},
+      {"65535", 65536, 65535},
+      {"65537", 65536, 65536},
+      {"4294967295", UINT32_MAX, 4294967295u},
+      {"99999999999999999999999", UINT64_MAX, UINT64_MAX},
+      // A limit below the first digit, or below a later one.
+      {"4", 0, 0},
+      {"4", 3, 3},
+      {"0", 0, 0},
+      {"", 0, 0},
+      {"19", 1, 1},
+      {"10", 9, 9},
+      {"9", 9, 9},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LeadingDigits(c.text, c.limit), c.value) << c.text << " limit " << c.limit;
 }
 
 TEST(NumberText, RealNumbersBecomeTextWithThirteenDigitsAndNoPointForWholeValues) {

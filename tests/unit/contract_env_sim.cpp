@@ -5,7 +5,11 @@
 
 namespace {
 sim::World& TheWorld() {
-  static sim::World world;
+  static sim::World& world = [] () -> sim::World& {
+    static sim::World w;
+    w.sys.fileSizeLimit = kContractFileSizeLimit;
+    return w;
+  }();
   return world;
 }
 }  // namespace

@@ -125,6 +125,9 @@ TEST(SchemeFileNames, SchemeNameRules) {
       {"x-LFSET", kSchemeNameInvalid},
       {"-szset", kSchemeNameInvalid},
       {"x-szset2", ""},
+      {"\xB7\xBD\x81", kSchemeNameInvalid},    // ends in a lone lead byte
+      {"\xB7\xBD\x81  ", kSchemeNameInvalid},
+      {"a\x81 b", kSchemeNameInvalid},           // a lead byte before a blank
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -320,6 +323,46 @@ TEST_F(SchemePages, AShrunkListKeepsOnlyItsRowsAndAnEmptyListNoSection) {
   EXPECT_EQ(world.sys.ProfileGet(file, "PK-hzset", "1", "").substr(0, 3), "s10");
   EXPECT_EQ(ListSectionKeys(prog, file, "PK-szset").count, -1);
   EXPECT_EQ(ListSectionKeys(prog, file, "PK-lfset").count, -1);
+}
+
+TEST_F(SchemePages, ASectionThatStandsTwiceIsSavedAsOneCopyHoldingWhatWasSaved) {
+  // A download may bring such a file: the check takes repeated sections.
+  world.sys.WriteWholeFile(file,
+                           "[A]\r\ntime0=5\r\n[A-lfset]\r\n1=A键|65|1\r\n[B]\r\ntime0=7\r\n"
+                           "[A-lfset]\r\n1=B键|66|1\r\n2=C键|67|0\r\n3=D键|68|1\r\n[a]\r\ntime0=9\r\nkey1=F1键\r\n");
+  LoadScheme(prog, "A");
+  ASSERT_THAT(Rows(autofire_page::kKeyList), ElementsAre(JoinRowCells({"A键", "65"})));
+  ASSERT_TRUE(WriteScheme(prog, "A"));
+  LoadScheme(prog, "A");
+  EXPECT_THAT(Rows(autofire_page::kKeyList), ElementsAre(JoinRowCells({"A键", "65"})));
+  EXPECT_EQ(Main(autofire_page::kInterval), "5");
+  const std::string text = FileText();
+  auto count = [&](const std::string& header) {
+    int n = 0;
+    for (size_t at = text.find(header); at != std::string::npos; at = text.find(header, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("[A-lfset]\r\n"), 1) << text;
+  EXPECT_EQ(count("[A]\r\n") + count("[a]\r\n"), 1) << text;
+  EXPECT_EQ(world.sys.ProfileGet(file, "A-lfset", "1", ""), "A键|65|1");
+  EXPECT_EQ(world.sys.ProfileGet(file, "A-lfset", "2", "none"), "none");
+  EXPECT_EQ(world.sys.ProfileGet(file, "B", "time0", ""), "7");
+}
+
+TEST_F(SchemePages, ASaveWritesTheFileOnceWhateverItHolds) {
+  std::string many;
+  for (int i = 0; i < 80; ++i) {
+    const std::string n = "S" + std::to_string(i);
+    many += "[" + n + "]\r\ntime0=" + std::to_string(i) + "\r\nkey1=F1键\r\n[" + n + "-lfset]\r\n1=A键|65|1\r\n";
+  }
+  world.sys.WriteWholeFile(file, many);
+  for (int i = 0; i < 5; ++i) Row(outfit_page::kSuitList, Cells("s" + std::to_string(i), 15));
+  const int64_t before = world.sys.bytesWritten;
+  ASSERT_TRUE(WriteScheme(prog, "PK"));
+  // One file's worth of bytes: the copy that takes the old file's place.
+  EXPECT_EQ(world.sys.bytesWritten - before, int64_t(FileText().size()));
+  EXPECT_EQ(FileText().substr(0, many.size()), many);
+  EXPECT_FALSE(world.sys.FindFile(file + ".saving"));
 }
 
 TEST_F(SchemePages, LoadingFillsTheKeysButSwitchingThatIsOnFollowsTheNewRows) {

@@ -192,6 +192,37 @@ TEST_F(Schemes, ASaveThatFailsNeverEndsInTheSuccessMessage) {
   }
 }
 
+TEST_F(Schemes, ASaveTheDiskCannotTakeWholeLeavesTheOldFileAndSendsNothing) {
+  Write(FileOf(kUser), kServer);
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  // Every limit from nothing up to the size of the saved file; at that size the save works.
+  for (int64_t limit = 0;; ++limit) {
+    SCOPED_TRACE("limit " + std::to_string(limit));
+    ASSERT_LT(limit, 100000);
+    peer().Reset();
+    world.sys.fileSizeLimit = -1;
+    Write(FileOf(kUser), kServer);
+    world.sys.DeleteFile(FileOf(kUser) + ".unsent");
+    gui.boxes.clear();
+    world.sys.fileSizeLimit = limit;
+    Save("PK");
+    world.sys.fileSizeLimit = -1;
+    ASSERT_EQ(gui.boxes.size(), 1u);
+    EXPECT_FALSE(world.sys.FindFile(FileOf(kUser) + ".saving"));
+    if (LastBox() == kSchemeWriteFailed) {
+      ASSERT_EQ(Read(FileOf(kUser)), kServer);
+      ASSERT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+      ASSERT_EQ(Requests(peer::kDeployPath), 0);
+      continue;
+    }
+    EXPECT_EQ(LastBox(), kUploadDone);
+    EXPECT_EQ(int64_t(Read(FileOf(kUser)).size()), limit);
+    EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "PK", "time0", ""), "42");
+    EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+    break;
+  }
+}
+
 TEST_F(Schemes, AFailedUploadIsSentAgainBeforeTheNextDownload) {
   ServerKeeps(kUser, kServer);
   Write(FileOf(kUser), kServer);

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "frame/scheme_save.h"
 #include "online/impl_settings.h"
 #include "online/scheme_file.h"
 #include "online/server_schemes.h"
@@ -204,29 +205,35 @@ std::vector<peer::LoggedRequest> DeployRequests(PeerProcess& peer, const std::st
   return out;
 }
 
-// A folder of its own holding the program, whose maker's services are the peer.
-std::string FolderWithProgram(const std::string& name, const PeerProcess& peer) {
-  const std::string folder = TempDir() + "\\" + name;
+// A folder of its own for the program, its services pointed at the peer; the program file
+// linked rather than copied where no file may grow that large.
+void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link, int requestTimeoutMs = 5000) {
   CreateDirectoryA(folder.c_str(), nullptr);
-  if (!CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE)) return "";
-  if (!WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n")) return "";
-  if (!WriteBytes(folder + "\\zelqa-settings.ini",
-                  "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                  "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=30000\r\n"))
-    return "";
-  return folder;
+  const std::string exe = folder + "\\ZelqaDNFRavik.exe", built = WindowsPath(ZELQA_EXE_PATH);
+  ASSERT_TRUE(link ? CreateHardLinkA(exe.c_str(), built.c_str(), nullptr) : CopyFileA(built.c_str(), exe.c_str(), FALSE))
+      << GetLastError();
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host +
+                             "\r\nrequestTimeoutMs=" + std::to_string(requestTimeoutMs) + "\r\n"));
 }
 
-// The user logs in through the login window with the whole account name.
-bool LogInThroughWindow(TheProgramWithPeer& program, const std::string& account) {
+// The login window from the account link, the name typed (without its domain unless
+// told); the window is returned once the account is logged in.
+HWND LogIn(TheProgramWithPeer& program, bool remember, const std::string& typed = "player",
+           const std::string& account = kUser) {
   const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
   Click(program.Main(main_window::kLoginLink));
   HWND login = program.Window("登陆：");
-  if (!login) return false;
-  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), account);
+  EXPECT_TRUE(login);
+  if (!login) return nullptr;
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), typed);
   program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  if (remember) Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
   Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
-  return program.WaitForMain(main_window::kAccountLabel, account);
+  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, account)) << program.MainText(main_window::kAccountLabel);
+  return login;
 }
 
 // The user clicks 保存 and gives the name; the program goes on in its own time.
@@ -240,21 +247,27 @@ bool StartSave(TheProgramWithPeer& program, const std::string& name) {
   return PumpUntil([&] { return !IsWindow(nameBox); }, 10000);
 }
 
+// The save button, the name typed into the name box; the message box that follows, answered.
+std::string SaveAs(TheProgramWithPeer& program, const std::string& name) {
+  if (!StartSave(program, name)) return "<no name box>";
+  return program.AnswerMessageBox();
+}
+
 TEST(SchemesWine, ASaveDuringASlowUploadIsSentAfterItAndTheDropDownKeepsIt) {
   PeerProcess peer;
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
   const std::string user = "overlap@zelqa.com";
   const std::string userLine = "userhex " + Hex(user) + " " + Hex(kSecret) + "\n";
   ASSERT_TRUE(peer.Control(userLine));
-  const std::string folder = FolderWithProgram("schemes-overlap", peer);
-  ASSERT_FALSE(folder.empty());
+  const std::string folder = TempDir() + "\\schemes-overlap";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false, 30000));
   const std::string schemeFile = folder + "\\" + user + ".ini";
 
   TheProgramWithPeer program(folder);
   ASSERT_TRUE(program.Start());
-  ASSERT_TRUE(LogInThroughWindow(program, user)) << program.MainText(main_window::kAccountLabel);
-  ASSERT_TRUE(StartSave(program, "打野"));
-  ASSERT_EQ(program.AnswerMessageBox(), kUploadDone);
+  ASSERT_TRUE(LogIn(program, false, user, user));
+  ASSERT_EQ(program.MainText(main_window::kAccountLabel), user);
+  ASSERT_EQ(SaveAs(program, "打野"), kUploadDone);
 
   // The service holds the upload of 方案甲 5 s and takes it; it answers 500 to any file with 方案乙.
   ASSERT_TRUE(peer.Control(userLine + "when upload " + Hex("[方案乙]") + " canned 500 " + Hex("ok") + "\n" +
@@ -302,16 +315,16 @@ TEST(SchemesWine, AnAccountNameTooLongForAPathMakesNoFile) {
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
   const std::string user = std::string(290, 'a') + "@zelqa.com";
   ASSERT_TRUE(peer.Control("userhex " + Hex(user) + " " + Hex(kSecret) + "\n"));
-  const std::string folder = FolderWithProgram("schemes-long-name", peer);
-  ASSERT_FALSE(folder.empty());
+  const std::string folder = TempDir() + "\\schemes-long-name";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   {
     TheProgramWithPeer program(folder);
     ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(LogInThroughWindow(program, user)) << program.MainText(main_window::kAccountLabel);
+    ASSERT_TRUE(LogIn(program, false, user, user));
+    ASSERT_EQ(program.MainText(main_window::kAccountLabel), user);
     // The login's download is refused before it is sent, and so is a save.
     EXPECT_EQ(program.AnswerMessageBox(), kAccountNotFileName);
-    ASSERT_TRUE(StartSave(program, "PK"));
-    EXPECT_EQ(program.AnswerMessageBox(), kAccountNotFileName);
+    EXPECT_EQ(SaveAs(program, "PK"), kAccountNotFileName);
     EXPECT_TRUE(DeployRequests(peer, "0", user).empty());
     EXPECT_TRUE(DeployRequests(peer, "1", user).empty());
     program.Stop();
@@ -335,28 +348,14 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
   ASSERT_TRUE(peer.Upload(kUser, "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n"));
 
   const std::string folder = TempDir() + "\\schemes";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
-  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
-  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
-                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
-  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
-  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   const std::string schemeFile = folder + "\\" + kUser + ".ini";
 
   {
     TheProgramWithPeer program(folder);
     ASSERT_TRUE(program.Start());
-    // The login window from the account link; the name typed without its domain.
-    Click(program.Main(main_window::kLoginLink));
-    HWND login = program.Window("登陆：");
-    ASSERT_TRUE(login);
-    program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
-    program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
-    Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
-    Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
-    ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+    HWND login = LogIn(program, true);
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(program.MainText(main_window::kLoginLink), "[注销]");
     EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
 
@@ -368,12 +367,7 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
 
     // Saved under a new name; the service keeps the whole file.
     program.SetText(program.Main(autofire_page::kInterval), "42");
-    PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
-    HWND nameBox = program.Window(scheme_name_window::kTitle);
-    ASSERT_TRUE(nameBox);
-    program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "PK");
-    PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
-    EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+    EXPECT_EQ(SaveAs(program, "PK"), "上传方案完成。");
     const std::string kept = peer.Scheme(kUser);
     EXPECT_NE(kept.find("[PK]\r\n"), std::string::npos) << kept;
     EXPECT_NE(kept.find("time0=42\r\n"), std::string::npos) << kept;
@@ -405,6 +399,39 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
     EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
     program.Stop();
   }
+}
+
+// Run by the test of this name under a file-size limit (ZELQA_FILE_SIZE_LIMIT_KB): the old
+// file fits, the file with the new scheme does not.
+TEST(SchemesWineLimited, ASaveTheDiskCannotTakeLeavesTheOldFileAndSendsNothing) {
+  const std::string limit = EnvOr("ZELQA_FILE_SIZE_LIMIT_KB", "");
+  if (limit.empty()) GTEST_SKIP() << "run under a file-size limit (ctest zelqa_wine_schemes_full_disk)";
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const size_t limitBytes = size_t(std::stoi(limit)) * 1024;
+  std::string old = "[PVP]\r\ntime0=30\r\n[PVP-lfset]\r\n1=A键|65|1\r\n[Old]\r\n";
+  for (int i = 0; old.size() + 40 < limitBytes - 200; ++i) old += "note" + std::to_string(i) + "=" + std::string(30, 'n') + "\r\n";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  ASSERT_TRUE(peer.Upload(kUser, old));
+
+  const std::string folder = TempDir() + "\\full-disk";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, true));  // the program file is larger than the limit
+  const std::string schemeFile = folder + "\\" + kUser + ".ini";
+
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  LogIn(program, false);
+  ASSERT_FALSE(HasFailure());
+  ASSERT_TRUE(program.WaitForMain(autofire_page::kInterval, "30"));
+  ASSERT_EQ(ReadAll(schemeFile), old);
+
+  program.SetText(program.Main(autofire_page::kInterval), "42");
+  EXPECT_EQ(SaveAs(program, "PK"), kSchemeWriteFailed);
+  EXPECT_EQ(ReadAll(schemeFile), old);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".unsent").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetFileAttributesA((schemeFile + ".saving").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(peer.Scheme(kUser), old);
+  program.Stop();
 }
 
 // Every file under a folder and its subfolders.
