@@ -3,6 +3,7 @@
 #include "frame/frame_context.h"
 #include "frame/tray_exit.h"
 #include "base/gbk_text.h"
+#include "online/version_check.h"
 #include "online/web_client.h"
 #include "ui/templates.h"
 #include "ui/web_windows.h"
@@ -18,7 +19,10 @@ bool IsOpenableUrl(const std::string& url) {
 
 bool OpenUrlWithExplorer(FrameContext& prog, const std::string& address) {
   if (!IsOpenableUrl(address) || !prog.platform.shell) return false;
-  return prog.platform.shell->OpenUrl(address);
+  std::string failure;
+  if (prog.platform.shell->OpenUrl(address, failure)) return true;
+  TellNotStarted(prog, kCannotOpen + address, failure);
+  return false;
 }
 
 void OpenUrlInBrowser(FrameContext& prog, const std::string& url) { OpenUrlWithExplorer(prog, url); }

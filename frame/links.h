@@ -12,10 +12,11 @@ enum class LinkedPage { FeedbackTray, FeedbackLabel, Registration, GameSection, 
 bool IsOpenableUrl(const std::string& url);
 // Hands the address to its protocol's default handler with the shell's open verb;
 // anything IsOpenableUrl refuses is not opened. True unless it was refused or the shell
-// could not open it.
+// could not open it; the shell's failure is told with its reason.
 bool OpenUrlWithExplorer(FrameContext& prog, const std::string& address);
 // The same without a result.
 void OpenUrlInBrowser(FrameContext& prog, const std::string& url);
+inline constexpr const char* kCannotOpen = "无法打开：";
 std::string LinkedPageUrl(FrameContext& prog, LinkedPage page);
 void OpenLinkedPage(FrameContext& prog, LinkedPage page);
 void ShowAbout(FrameContext& prog);

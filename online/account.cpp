@@ -16,8 +16,9 @@ bool LoggedIn(OnlineContext& prog) {
 
 void LoginWithStoredAccount(OnlineContext& prog, const std::string& name, const std::string& storedPass) {
   const StoredPassword stored = ReadStoredPassword(prog, storedPass);
-  if (!LoginReplySucceeded(PostPassportLogin(prog, name, stored.password))) {
-    prog.gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);
+  const ServiceReply reply = PostPassportLogin(prog, name, stored.password);
+  if (!LoginReplySucceeded(reply)) {
+    TellLoginFailed(prog, reply);
     return;
   }
   ShowLoggedIn(prog, name);

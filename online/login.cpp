@@ -71,6 +71,10 @@ bool LoginReplySucceeded(const ServiceReply& reply) {
   return standing && !setFalse;
 }
 
+void TellLoginFailed(OnlineContext& prog, const ServiceReply& reply) {
+  prog.gui.MessageBox(reply.answered ? kLoginFailed : kPassportUnreachable, "信息：", plat::kMbOk);
+}
+
 void ShowLoggedIn(OnlineContext& prog, const std::string& account) {
   prog.online.accountName = account;
   prog.gui.SetText(kMainWindow, main_window::kAccountLabel, account);
@@ -117,7 +121,7 @@ void SubmitLogin(OnlineContext& prog) {
   if (!stillOpen()) return;
   SetLoginControlsEnabled(prog, true);
   if (!LoginReplySucceeded(reply)) {
-    gui.MessageBox(kLoginFailed, "信息：", plat::kMbOk);
+    TellLoginFailed(prog, reply);
     return;
   }
   WriteSetting(prog, "login", gui.GetChecked(kLoginWindow, kAutoLogin) ? "0" : "1");

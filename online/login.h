@@ -7,11 +7,15 @@ struct OnlineContext;
 struct ServiceReply;
 
 inline constexpr const char* kLoginFailed = "用户名或密码错误，请重新输入！";
+inline constexpr const char* kPassportUnreachable = "无法连接到服务器，请检查网络后重试。";
 
 // The passport's verdict: a 2xx reply whose body holds the word "success" (exact case) on
 // its own, not inside a longer word, and nowhere sets success false ("success=false",
 // "success":false, 'success': 0, ...).
 bool LoginReplySucceeded(const ServiceReply& reply);
+// A login that did not succeed: a request without a reply says the passport could not be
+// reached; a reply refused the account or password.
+void TellLoginFailed(OnlineContext& prog, const ServiceReply& reply);
 
 // The account is logged in: the Account name and the main window's two account labels.
 void ShowLoggedIn(OnlineContext& prog, const std::string& account);

@@ -30,10 +30,11 @@ bool AnyGameProcessRunning(OnlineContext& prog) {
   return IsProcessRunning(prog, "DNF.exe");
 }
 
-// A helper of the tools folder, its full path quoted and its access argument after it.
+// A helper of the tools folder, its full path quoted and its access argument after it; a
+// start that failed is told.
 void StartHelper(OnlineContext& prog, const std::string& file, const std::string& access) {
   const std::string path = prog.sys.ProgramFolder() + "\\tools\\" + file;
-  StartProcess(prog, path, "\"" + path + "\" " + access);
+  StartProcessOrTell(prog, path, "\"" + path + "\" " + access);
 }
 
 void SetStatus(OnlineContext& prog, const std::string& text) { prog.gui.SetText(kMainWindow, main_window::kStatusLine, text); }

@@ -67,15 +67,25 @@ void RunUpdater(OnlineContext& prog, const std::string& exePath, const std::stri
   StartProcess(prog, exePath, commandLine);
 }
 
-uint32_t StartProcess(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
-                      const std::string& folder) {
-  if (!prog.platform.processes) return 0;
+plat::StartResult StartProcess(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
+                               const std::string& folder, int idleWaitMs) {
+  if (!prog.platform.processes) return {};
   std::string dir = folder;
   if (dir.empty()) {
     size_t slash = exePath.rfind('\\');
     dir = slash == std::string::npos ? "" : exePath.substr(0, slash + 1);
   }
-  return prog.platform.processes->StartProgram(exePath, commandLine, dir);
+  return prog.platform.processes->StartProgram(exePath, commandLine, dir, idleWaitMs);
+}
+
+bool StartProcessOrTell(OnlineContext& prog, const std::string& exePath, const std::string& commandLine, int idleWaitMs) {
+  const plat::StartResult r = StartProcess(prog, exePath, commandLine, "", idleWaitMs);
+  if (!r.pid) TellNotStarted(prog, kCannotStart + exePath, r.failure);
+  return r.pid != 0;
+}
+
+void TellNotStarted(OnlineContext& prog, const std::string& what, const std::string& reason) {
+  prog.gui.MessageBox(reason.empty() ? what : what + "\r\n" + reason, "信息：", plat::kMbOk | plat::kMbIconWarning);
 }
 
 void BindVersionCheck(OnlineContext& prog) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/processes.h"
+
 struct OnlineContext;
 
 inline constexpr const char* kVersionFileName = "version.ini";
@@ -27,8 +29,17 @@ void StartUpdater(OnlineContext& prog);
 void RunUpdater(OnlineContext& prog, const std::string& exePath, const std::string& host, int port,
                 const std::string& path);
 // Starts exePath with exactly commandLine; the working folder is the given one, else the
-// executable's own folder with a trailing backslash. The new process's id, 0 on failure.
-uint32_t StartProcess(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
-                      const std::string& folder = "");
+// executable's own folder with a trailing backslash. idleWaitMs > 0 waits until the new
+// process waits for input, at most that long.
+plat::StartResult StartProcess(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
+                               const std::string& folder = "", int idleWaitMs = 0);
+// The same, and a start that failed is told: a message names the program and the
+// system's reason. True when it started.
+bool StartProcessOrTell(OnlineContext& prog, const std::string& exePath, const std::string& commandLine,
+                        int idleWaitMs = 0);
+// The message of a program or an address that could not be started.
+void TellNotStarted(OnlineContext& prog, const std::string& what, const std::string& reason);
+
+inline constexpr const char* kCannotStart = "无法启动：";
 
 void BindVersionCheck(OnlineContext& prog);

@@ -18,6 +18,12 @@ struct ProcessEntry {
 
 enum : uint32_t { kProcessTerminate = 1 };
 
+// What a program start gave: the new process's id, or 0 and the system's reason.
+struct StartResult {
+  uint32_t pid = 0;
+  std::string failure;  // the system's own text of why it could not be started
+};
+
 class Processes {
  public:
   virtual ~Processes() = default;
@@ -28,10 +34,10 @@ class Processes {
   virtual void CloseHandle(uint64_t handle) = 0;
   // Starts a program: exePath is the application, commandLine the whole command line as
   // given (nothing is put in front of it), folder its current folder ("" = ours); no
-  // handles are inherited and nothing is waited for. The new process's id, 0 when it
-  // could not be created.
-  virtual uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
-                                const std::string& folder) = 0;
+  // handles are inherited. With idleWaitMs > 0 it returns once the new process waits
+  // for input or after that long, whichever comes first; its end is never waited for.
+  virtual StartResult StartProgram(const std::string& exePath, const std::string& commandLine,
+                                   const std::string& folder, int idleWaitMs) = 0;
   // The ids of the running processes (EnumProcesses), at most max of them.
   virtual bool ProcessIds(std::vector<uint32_t>& out, size_t max) = 0;
   // Empties a process's working set, opening it with only the rights that takes.

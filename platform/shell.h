@@ -27,8 +27,9 @@ class Shell {
   // Builds the link in memory, then saves it over spec.link: an existing file of that
   // name is replaced only by a save that succeeds.
   virtual ShortcutResult SaveShortcut(const ShortcutSpec& spec) = 0;
-  // The shell's "open" verb on an address; false when the shell refused it.
-  virtual bool OpenUrl(const std::string& url) = 0;
+  // The shell's "open" verb on an address; false when the shell could not open it, with
+  // the system's reason in failure.
+  virtual bool OpenUrl(const std::string& url, std::string& failure) = 0;
   // The system's About dialog without an owner window, showing the first icon of
   // iconFile; returns when the user has closed it. The icon is released afterwards.
   virtual void ShowAbout(const std::string& title, const std::string& otherText, const std::string& iconFile) = 0;

@@ -27,6 +27,7 @@ enum ControlFlags : unsigned {
   kBold = 1u << 6,        // bold text
   kCheckBoxes = 1u << 7,  // list view with a check box per row
   kPassword = 1u << 8,    // edit box showing each character as an asterisk
+  kKeyCapture = 1u << 9,  // edit box that takes keys, not text: Alt and F10 are keys there too
 };
 
 struct ControlDef {
@@ -69,6 +70,9 @@ struct WindowDef {
   std::string icon;  // picture resource of the window icon
   std::vector<ControlDef> controls;
   std::vector<MenuDef> menus;
+  // Buttons a dialog's keys press: Return the default one (or a focused button), Escape the
+  // cancel one. "" for none.
+  std::string defaultButton, cancelButton;
 };
 
 }  // namespace plat

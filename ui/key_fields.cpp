@@ -12,10 +12,15 @@ namespace {
 
 enum Page { kBasic = 1, kAutofire = 2, kShout = 3, kOutfit = 4, kFashion = 5, kUnequip = 6 };
 
+// A key field: the page's own where it has one, else one made here.
 void AddField(plat::WindowDef& w, const std::string& name, int page, int x, int y, const std::string& text = "") {
   auto& c = w.controls;
-  if (std::any_of(c.begin(), c.end(), [&](const plat::ControlDef& d) { return d.name == name; })) return;
-  c.push_back(ui::Ctl(plat::Kind::Edit, name, ui::TabPage(main_window::kPageTabs, page), x, y, 96, 22, text));
+  auto it = std::find_if(c.begin(), c.end(), [&](const plat::ControlDef& d) { return d.name == name; });
+  if (it == c.end()) {
+    c.push_back(ui::Ctl(plat::Kind::Edit, name, ui::TabPage(main_window::kPageTabs, page), x, y, 96, 22, text));
+    it = c.end() - 1;
+  }
+  it->flags |= plat::kKeyCapture;
 }
 
 }  // namespace

@@ -25,5 +25,7 @@ plat::WindowDef LoginWindowTemplate(const TemplateValues& values) {
   c.push_back(Ctl(Kind::Button, kSubmit, kShape, 40, 132, 70, 26, "登陆"));
   c.push_back(Ctl(Kind::Button, kCancel, kShape, 135, 132, 70, 26, "取消"));
   c.push_back(Ctl(Kind::Button, kRegister, kShape, 230, 132, 70, 26, "注册"));
+  w.defaultButton = kSubmit;
+  w.cancelButton = kCancel;
   return w;
 }

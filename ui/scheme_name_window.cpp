@@ -13,5 +13,7 @@ plat::WindowDef SchemeNameWindowTemplate() {
   c.push_back(Ctl(Kind::Edit, kName, "", 14, 56, 384, 22));
   c.push_back(Ctl(Kind::Button, kOk, "", 232, 90, 76, 26, "确定"));
   c.push_back(Ctl(Kind::Button, kCancel, "", 322, 90, 76, 26, "取消"));
+  w.defaultButton = kOk;
+  w.cancelButton = kCancel;
   return w;
 }

@@ -146,6 +146,8 @@ WindowDef ExitConfirmTemplate() {
   c.push_back(Ctl(Kind::CheckBox, exit_window::kDontAskBox, shape, 19, 73, 135, 25, "以后不再提醒我"));
   c.push_back(Ctl(Kind::Button, exit_window::kOk, shape, 74, 102, 70, 24, "确定"));
   c.push_back(Ctl(Kind::Button, exit_window::kCancel, shape, 168, 102, 70, 24, "取消"));
+  w.defaultButton = exit_window::kOk;
+  w.cancelButton = exit_window::kCancel;
   return w;
 }
 
@@ -158,6 +160,8 @@ WindowDef ShortcutPromptTemplate() {
   c.push_back(Label("透明标签2", "", 186, 42, 80, 16, "不再弹出提示", 0));
   c.push_back(Ctl(Kind::Button, shortcut_window::kOk, "", 139, 70, 64, 24, "确定"));
   c.push_back(Ctl(Kind::Button, shortcut_window::kCancel, "", 219, 69, 64, 24, "取消"));
+  w.defaultButton = shortcut_window::kOk;
+  w.cancelButton = shortcut_window::kCancel;
   return w;
 }
 

@@ -30,15 +30,24 @@ uint32_t Processes::Start(const std::string& exeFile, uint32_t parentPid) {
   return e.pid;
 }
 
-uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
-                                 const std::string& folder) {
-  Launch l{exePath, commandLine, folder, 0, core_.nowUs};
-  if (programExists && programExists(exePath)) {
+plat::StartResult Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
+                                          const std::string& folder, int idleWaitMs) {
+  Launch l{exePath, commandLine, folder, 0, core_.nowUs, idleWaitMs};
+  plat::StartResult r;
+  if (!refuseStarts.empty()) {
+    r.failure = refuseStarts;
+  } else if (programExists && programExists(exePath)) {
     size_t slash = exePath.find_last_of("\\/");
-    l.pid = Start(slash == std::string::npos ? exePath : exePath.substr(slash + 1), desktop_.ownPid);
+    l.pid = r.pid = Start(slash == std::string::npos ? exePath : exePath.substr(slash + 1), desktop_.ownPid);
+  } else {
+    r.failure = kNoSuchProgram;
   }
   launches.push_back(l);
-  return l.pid;
+  if (r.pid && idleWaitMs > 0) {
+    const int waited = idleAfterMs < 0 || idleAfterMs > idleWaitMs ? idleWaitMs : idleAfterMs;
+    core_.nowUs += int64_t(waited) * 1000;
+  }
+  return r;
 }
 
 bool Processes::Running(uint32_t pid) const {

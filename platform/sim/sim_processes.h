@@ -19,8 +19,8 @@ class Processes : public plat::Processes {
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
   int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
   void CloseHandle(uint64_t handle) override;
-  uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
-                        const std::string& folder) override;
+  plat::StartResult StartProgram(const std::string& exePath, const std::string& commandLine,
+                                 const std::string& folder, int idleWaitMs) override;
   bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
   bool TrimWorkingSet(uint32_t pid) override;
 
@@ -42,10 +42,18 @@ class Processes : public plat::Processes {
     std::string exePath, commandLine, folder;
     uint32_t pid = 0;
     int64_t atUs = 0;  // virtual time of the start
+    int idleWaitMs = 0;
   };
   std::vector<Launch> launches;
   // Whether a program file exists; the world answers from its file system.
   std::function<bool(const std::string&)> programExists;
+  // The reason a start of a missing program file gives (the sim's own words).
+  static constexpr const char* kNoSuchProgram = "模拟系统：找不到程序文件。";
+  // When not empty, every start fails with this reason.
+  std::string refuseStarts;
+  // How long a started program takes until it waits for input (-1: never); a start that
+  // waits for that holds the clock, as the blocking call does.
+  int idleAfterMs = 0;
 
   std::vector<uint32_t> trimmed;   // working sets emptied, in order
   std::set<uint32_t> untrimmable;  // the process refuses the trim's rights

@@ -20,8 +20,9 @@ plat::ShortcutResult Shell::SaveShortcut(const plat::ShortcutSpec& spec) {
   return plat::ShortcutResult::Saved;
 }
 
-bool Shell::OpenUrl(const std::string& url) {
+bool Shell::OpenUrl(const std::string& url, std::string& failure) {
   openedUrls.push_back(url);
+  if (refuseUrls) failure = kNoHandler;
   return !refuseUrls;
 }
 

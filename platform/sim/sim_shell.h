@@ -18,7 +18,7 @@ class Shell : public plat::Shell {
   Shell(Core& core, System& sys) : core_(core), sys_(sys) {}
 
   plat::ShortcutResult SaveShortcut(const plat::ShortcutSpec& spec) override;
-  bool OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url, std::string& failure) override;
   void ShowAbout(const std::string& title, const std::string& otherText, const std::string& iconFile) override;
 
   // The file a saved link leaves: its properties one to a line.
@@ -29,7 +29,8 @@ class Shell : public plat::Shell {
   // The next link write stops here (Saved: no failure).
   plat::ShortcutResult failAt = plat::ShortcutResult::Saved;
   std::vector<std::string> openedUrls;  // every address the shell was asked to open
-  bool refuseUrls = false;
+  bool refuseUrls = false;  // the shell refuses with kNoHandler
+  static constexpr const char* kNoHandler = "模拟系统：没有打开此地址的程序。";
   struct AboutRecord {
     std::string title, otherText, iconFile;
     int64_t atUs;

@@ -402,6 +402,10 @@ LRESULT Gui::LabelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
     case WM_NCDESTROY:
       nodes_.erase(h);
       break;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (TakeKeptKeyUp(w)) return 0;
+      break;
     default:
       if (ControlMouse(h, msg, w, l, node)) return 0;
       break;
@@ -421,6 +425,11 @@ LRESULT Gui::ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       return DefSubclassProc(h, msg, w, l);
     case WM_ERASEBKGND:
       if (c.def.kind == Kind::PictureButton) return 1;
+      break;
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_SYSCHAR:
+      if (KeepSystemKey(c, msg, w)) return 0;
       break;
     case WM_MOUSEMOVE:
       if (c.def.kind == Kind::PictureButton && !c.hover) {

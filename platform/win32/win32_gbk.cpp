@@ -26,4 +26,15 @@ std::string Gbk(const std::wstring& wide) {
 
 std::string Gbk(const wchar_t* wide) { return wide ? Gbk(std::wstring(wide)) : std::string(); }
 
+std::string SystemErrorText(unsigned long code) {
+  wchar_t* text = nullptr;
+  const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                 nullptr, DWORD(code), 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  std::wstring w = n && text ? std::wstring(text, n) : std::wstring();
+  if (text) LocalFree(text);
+  while (!w.empty() && (w.back() == L'\r' || w.back() == L'\n' || w.back() == L' ')) w.pop_back();
+  if (w.empty()) return "错误 " + std::to_string(code);
+  return Gbk(w);
+}
+
 }  // namespace win32

@@ -8,5 +8,8 @@ namespace win32 {
 std::wstring Wide(const std::string& gbk);
 std::string Gbk(const std::wstring& wide);
 std::string Gbk(const wchar_t* wide);
+// The system's text for an error code (FormatMessage), without its line end; the code's
+// number when the system has no text for it.
+std::string SystemErrorText(unsigned long code);
 
 }  // namespace win32

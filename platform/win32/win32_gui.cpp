@@ -33,6 +33,7 @@ Gui::Gui() {
   instance_ = this;
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
   RegisterClasses();
+  messageHook_.reset(SetWindowsHookExW(WH_GETMESSAGE, MessageHookProc, nullptr, GetCurrentThreadId()));
 }
 
 Gui::~Gui() {
@@ -495,6 +496,10 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
     case WM_CAPTURECHANGED:
       win.dragging = false;
       return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (TakeKeptKeyUp(w)) return 0;
+      break;
     case WM_RBUTTONUP:
     case WM_LBUTTONDBLCLK:
       RaiseMouse(msg, w, l, node);

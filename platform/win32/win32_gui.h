@@ -96,6 +96,8 @@ struct Node {
 
 // The procedure of the window that runs posted calls.
 LRESULT CALLBACK CallWndProc(HWND h, UINT msg, WPARAM w, LPARAM l);
+// The thread's hook on every message taken from its queue (win32_dialog_keys.cpp).
+LRESULT CALLBACK MessageHookProc(int code, WPARAM w, LPARAM l);
 
 class Gui : public plat::Gui {
  public:
@@ -189,6 +191,13 @@ class Gui : public plat::Gui {
   void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
   std::vector<plat::WindowDef> RegisteredTemplates() const;
   const Picture* FindPicture(const std::string& name);
+  // Dialog keys and key fields (win32_dialog_keys.cpp). A message about to be handled:
+  // Return or Escape in a window with the button for it is taken (made WM_NULL) and presses it.
+  bool TakeDialogKey(MSG& m);
+  // A system key (Alt, F10, Alt with another) in a key field: true when the field keeps it.
+  bool KeepSystemKey(const Control& c, UINT msg, WPARAM w);
+  // The release of a key a key field kept, arriving where the focus has gone since.
+  bool TakeKeptKeyUp(WPARAM w);
 
  private:
   friend class Browser;
@@ -260,6 +269,8 @@ class Gui : public plat::Gui {
   std::deque<std::function<void()>> calls_;
   std::map<HWND, bool> balloonTools_;               // balloon tooltips that have their tool
   std::map<std::string, HWND> shownBalloons_;       // window name -> its balloon on screen
+  Owned<HHOOK, ::UnhookWindowsHookEx> messageHook_;
+  WPARAM keptSystemKey_ = 0;  // a system key down in a key field, until it comes up
   friend LRESULT CALLBACK CallWndProc(HWND, UINT, WPARAM, LPARAM);
 };
 

@@ -50,18 +50,22 @@ void Processes::CloseHandle(uint64_t handle) {
   if (handle) ::CloseHandle(reinterpret_cast<HANDLE>(static_cast<uintptr_t>(handle)));
 }
 
-uint32_t Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
-                                 const std::string& folder) {
+plat::StartResult Processes::StartProgram(const std::string& exePath, const std::string& commandLine,
+                                          const std::string& folder, int idleWaitMs) {
   std::wstring app = Wide(exePath), cmd = Wide(commandLine), dir = Wide(folder);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
+  plat::StartResult r;
   if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.empty() ? nullptr : dir.c_str(),
-                      &si, &pi))
-    return 0;
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
-  return pi.dwProcessId;
+                      &si, &pi)) {
+    r.failure = SystemErrorText(GetLastError());
+    return r;
+  }
+  Kernel thread(pi.hThread), process(pi.hProcess);
+  if (idleWaitMs > 0) WaitForInputIdle(process.get(), DWORD(idleWaitMs));
+  r.pid = pi.dwProcessId;
+  return r;
 }
 
 }  // namespace win32

@@ -11,8 +11,8 @@ class Processes : public plat::Processes {
   uint64_t OpenProcess(uint32_t access, uint32_t pid) override;
   int32_t TerminateProcess(uint64_t process, uint32_t exitCode) override;
   void CloseHandle(uint64_t handle) override;
-  uint32_t StartProgram(const std::string& exePath, const std::string& commandLine,
-                        const std::string& folder) override;
+  plat::StartResult StartProgram(const std::string& exePath, const std::string& commandLine,
+                                 const std::string& folder, int idleWaitMs) override;
   // win32_process_tools.cpp
   bool ProcessIds(std::vector<uint32_t>& out, size_t max) override;
   bool TrimWorkingSet(uint32_t pid) override;

@@ -79,9 +79,18 @@ plat::ShortcutResult Shell::SaveShortcut(const plat::ShortcutSpec& spec) {
   return plat::ShortcutResult::Saved;
 }
 
-bool Shell::OpenUrl(const std::string& url) {
-  HINSTANCE r = ShellExecuteW(nullptr, L"open", Wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(r) > 32;
+bool Shell::OpenUrl(const std::string& url, std::string& failure) {
+  const std::wstring address = Wide(url);
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof info;
+  // The caller tells the user why nothing opened: no dialog of the shell's own.
+  info.fMask = SEE_MASK_FLAG_NO_UI;
+  info.lpVerb = L"open";
+  info.lpFile = address.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  if (ShellExecuteExW(&info)) return true;
+  failure = SystemErrorText(GetLastError());
+  return false;
 }
 
 void Shell::ShowAbout(const std::string& title, const std::string& otherText, const std::string& iconFile) {

@@ -8,7 +8,7 @@ namespace win32 {
 class Shell : public plat::Shell {
  public:
   plat::ShortcutResult SaveShortcut(const plat::ShortcutSpec& spec) override;
-  bool OpenUrl(const std::string& url) override;
+  bool OpenUrl(const std::string& url, std::string& failure) override;
   void ShowAbout(const std::string& title, const std::string& otherText, const std::string& iconFile) override;
 };
 

@@ -43,6 +43,19 @@ TEST_F(ControlNamesTest, EveryBoundAndExportedNameIsInItsWindowsTemplate) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << e.window;
   }
+  // What Return and Escape press are buttons of that window.
+  int dialogs = 0;
+  for (const ExportedNames& e : ExportedControlNames()) {
+    const plat::WindowDef& def = *gui.Template(e.window);
+    dialogs += !def.defaultButton.empty() && !def.cancelButton.empty();
+    for (const std::string& button : {def.defaultButton, def.cancelButton}) {
+      if (button.empty()) continue;
+      auto it = std::find_if(def.controls.begin(), def.controls.end(), [&](const plat::ControlDef& c) { return c.name == button; });
+      ASSERT_NE(it, def.controls.end()) << e.window << " / " << button;
+      EXPECT_EQ(it->kind, plat::Kind::Button) << e.window << " / " << button;
+    }
+  }
+  EXPECT_EQ(dialogs, 4);  // the scheme-name box, the login window, the exit dialog, the shortcut prompt
 }
 
 }  // namespace

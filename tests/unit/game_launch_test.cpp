@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "online/game_launch.h"
+#include "online/version_check.h"
 #include "tests/unit/program_fixture.h"
 #include "ui/launch_controls.h"
 
@@ -51,6 +52,7 @@ TEST(LaunchTable, ClientsPathsAndDialogs) {
     sim::World world;
     Program prog(world.platform);
     sim::Gui& gui = world.gui;
+    world.processes.programExists = [](const std::string&) { return true; };
     WriteSetting(prog, "set3", "0");
     WriteSetting(prog, "add1", c.path1);
     WriteSetting(prog, "add2", c.path2);
@@ -154,6 +156,68 @@ TEST_F(SpeedModeTest, NothingToRestoreWithoutAStartOrWithoutTheExports) {
   EXPECT_TRUE(Ends([&] { ExitProgram(prog); }));
   EXPECT_TRUE(world.optimizer.calls.empty());
   EXPECT_EQ(world.processes.launches.size(), 2u);
+}
+
+class LaunchTest : public ProgramTest {
+ protected:
+  static constexpr const char* kClient = "E:\\G\\start\\DNFchina.exe";
+  void SetUp() override {
+    Set("set3", "0");
+    Set("add1", kClient);
+    ASSERT_TRUE(Start());
+    gui.SetTimerInterval(kMainWindow, main_window::kGameWatchTimer, 0);
+    world.processes.launches.clear();
+    gui.boxes.clear();
+  }
+};
+
+TEST_F(LaunchTest, AClientThatCannotStartIsToldAndTheWindowStays) {
+  const struct {
+    const char* what;
+    const char* refusal;  // "": the file is missing
+    std::string reason;
+  } cases[] = {
+      {"a missing file", "", sim::Processes::kNoSuchProgram},
+      {"a start the system refuses", "拒绝访问。", "拒绝访问。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    gui.boxes.clear();
+    world.processes.launches.clear();
+    world.processes.refuseStarts = c.refusal;
+    gui.Click(kMainWindow, main_window::kLaunchButton);
+    ASSERT_EQ(world.processes.launches.size(), 1u);
+    EXPECT_EQ(world.processes.launches[0].pid, 0u);
+    ASSERT_EQ(gui.boxes.size(), 1u);
+    EXPECT_EQ(gui.boxes[0].text, std::string(kCannotStart) + kClient + "\r\n" + c.reason);
+    EXPECT_EQ(gui.boxes[0].caption, "信息：");
+    EXPECT_TRUE(gui.GetVisible(kMainWindow, ""));
+  }
+}
+
+TEST_F(LaunchTest, TheWindowHidesOnceTheClientTakesInputAndAtMostASecondAfterItsStart) {
+  world.processes.programExists = [](const std::string&) { return true; };
+  for (int idleAfter : {0, 300, 999, 1000, 5000, -1}) {
+    SCOPED_TRACE(idleAfter);
+    gui.SetVisible(kMainWindow, "", true);
+    world.processes.launches.clear();
+    world.processes.idleAfterMs = idleAfter;
+    int64_t hiddenAt = -1;
+    world.core.pumpHooks.push_back([&] {
+      if (hiddenAt < 0 && !gui.GetVisible(kMainWindow, "")) hiddenAt = world.NowMs();
+    });
+    const int64_t t0 = world.NowMs();
+    gui.Click(kMainWindow, main_window::kLaunchButton);
+    if (hiddenAt < 0 && !gui.GetVisible(kMainWindow, "")) hiddenAt = world.NowMs();
+    world.core.pumpHooks.pop_back();
+    ASSERT_EQ(world.processes.launches.size(), 1u);
+    EXPECT_EQ(world.processes.launches[0].idleWaitMs, 1000);
+    const int64_t started = world.processes.launches[0].atUs / 1000;
+    EXPECT_EQ(started - t0, 50);
+    const int waited = idleAfter < 0 || idleAfter > 1000 ? 1000 : idleAfter;
+    EXPECT_EQ(hiddenAt - started, waited);
+    EXPECT_TRUE(gui.boxes.empty());
+  }
 }
 
 TEST_F(ProgramTest, ACancelWritesTheDialogsLastPathAgain) {

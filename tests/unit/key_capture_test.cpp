@@ -3,6 +3,9 @@
 #include "automation/key_capture.h"
 #include "automation/key_names.h"
 #include "tests/unit/input_fixture.h"
+#include "ui/templates.h"
+
+#include <set>
 
 namespace {
 
@@ -33,6 +36,19 @@ TEST_F(KeyCaptureTest, EveryHotkeyFieldRegistersItsFeature) {
   }
   // The shout hotkey runs the shout toggle: it starts and stops by its button's caption.
   EXPECT_EQ(prog.hotkeys.hotkeyTable[1]->vk, 0x71u);
+}
+
+TEST(KeyCaptureFields, AreTheOnlyFieldsThatKeepAltAndF10) {
+  std::set<std::string> fields(std::begin(kKeyCaptureFields), std::end(kKeyCaptureFields));
+  for (const auto& f : kHotkeyFields) fields.insert(f.field);
+  ASSERT_EQ(fields.size(), 23u);
+  std::set<std::string> flagged;
+  for (const auto& c : MainWindowTemplate().controls)
+    if (c.flags & plat::kKeyCapture) {
+      EXPECT_EQ(c.kind, plat::Kind::Edit) << c.name;
+      flagged.insert(c.name);
+    }
+  EXPECT_EQ(flagged, fields);
 }
 
 TEST_F(KeyCaptureTest, KeysWithoutALabel) {

@@ -72,9 +72,13 @@ TEST(OpenUrlWithExplorer, OnlyWebAddressesWithoutBlanksOrControlBytes) {
     EXPECT_EQ(world.shell.openedUrls.size(), c.opened ? 1u : 0u) << c.url;
     EXPECT_EQ(IsOpenableUrl(c.url), c.opened) << c.url;
   }
-  // An address the shell could not open.
+  EXPECT_TRUE(world.gui.boxes.empty());  // a refused address is not the shell's failure
+  // An address the shell could not open: told with the shell's reason.
   world.shell.refuseUrls = true;
   EXPECT_FALSE(OpenUrlWithExplorer(prog, "http://a.example/"));
+  ASSERT_EQ(world.gui.boxes.size(), 1u);
+  EXPECT_EQ(world.gui.boxes[0].text, std::string(kCannotOpen) + "http://a.example/\r\n" + sim::Shell::kNoHandler);
+  EXPECT_EQ(world.gui.boxes[0].caption, "信息：");
 }
 
 TEST_F(LinksTest, AboutShowsTheAuthorAndTheRunningProgramsIcon) {

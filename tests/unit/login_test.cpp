@@ -119,32 +119,48 @@ TEST_F(LoginWindowTest, AWrongPasswordKeepsTheWindowAndItsFields) {
 }
 
 TEST_F(LoginWindowTest, TheReplyFormsOfThePassport) {
+  const std::string passport = prog.settings.passportHost;
   const struct {
     const char* what;
     std::function<void(peer::Peer&)> script;
+    const char* told;
+    const char* host;  // nullptr: the peer
   } cases[] = {
-      {"an error page", [](peer::Peer& p) { p.Fail("login", peer::Failure::ErrorPage); }},
-      {"a 500 saying success", [](peer::Peer& p) { p.SetCanned("login", {500, "success", {}}); }},
-      {"unsuccessful", [](peer::Peer& p) { p.SetCanned("login", {200, "login unsuccessful", {}}); }},
-      {"Success", [](peer::Peer& p) { p.SetCanned("login", {200, "Success", {}}); }},
-      {"a refused request", [](peer::Peer& p) { p.Fail("login", peer::Failure::Refuse); }},
+      {"an error page", [](peer::Peer& p) { p.Fail("login", peer::Failure::ErrorPage); }, kLoginFailed, nullptr},
+      {"a 500 saying success", [](peer::Peer& p) { p.SetCanned("login", {500, "success", {}}); }, kLoginFailed, nullptr},
+      {"unsuccessful", [](peer::Peer& p) { p.SetCanned("login", {200, "login unsuccessful", {}}); }, kLoginFailed,
+       nullptr},
+      {"Success", [](peer::Peer& p) { p.SetCanned("login", {200, "Success", {}}); }, kLoginFailed, nullptr},
+      // No reply at all: the passport could not be reached, whatever the account.
+      {"a refused request", [](peer::Peer& p) { p.Fail("login", peer::Failure::Refuse); }, kPassportUnreachable,
+       nullptr},
+      {"a cut reply", [](peer::Peer& p) { p.Fail("login", peer::Failure::CloseMidBody); }, kPassportUnreachable,
+       nullptr},
+      {"a closed port", [](peer::Peer&) {}, kPassportUnreachable, "127.0.0.1:1"},
+      {"an unknown host", [](peer::Peer&) {}, kPassportUnreachable, "no-such-host.invalid"},
+      // A redirect is followed nowhere: no reply of the passport's own.
       {"a redirect to a host saying success",
        [](peer::Peer& p) {
          p.SetRedirect("login", 302, "http://localhost:" + std::to_string(p.Port()) + "/peer/elsewhere");
          p.SetCanned("/peer/elsewhere", {200, "success", {}});
-       }},
+       },
+       kPassportUnreachable, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     peer().Reset();
     c.script(peer());
+    prog.settings.passportHost = c.host ? c.host : passport;
     gui.boxes.clear();
     Open();
     Type(kUser, kSecret);
     gui.Click(kLoginWindow, kSubmit);
-    EXPECT_EQ(Box(0), kLoginFailed);
+    EXPECT_EQ(Box(0), c.told);
+    EXPECT_EQ(gui.boxes.at(0).caption, "信息：");
     EXPECT_EQ(prog.online.accountName, kGuestAccount);
-    EXPECT_TRUE(gui.IsLoaded(kLoginWindow));
+    ASSERT_TRUE(gui.IsLoaded(kLoginWindow));
+    EXPECT_EQ(gui.GetText(kLoginWindow, kAccountBox), kUser);
+    EXPECT_EQ(gui.GetText(kLoginWindow, kPassword), kSecret);
   }
 }
 
@@ -343,6 +359,26 @@ TEST_F(StoredLogin, AFailedOneLeavesTheProgramLoggedOut) {
   EXPECT_EQ(prog.online.accountName, kGuestAccount);
   ASSERT_EQ(Requests(peer::kLoginPath), 1);
   EXPECT_EQ(peer().Requests().front().Query().substr(0, 18), "userid=player%40&p");
+}
+
+TEST_F(StoredLogin, WithoutAReplyItSaysSoAndKeepsTheRememberedAccount) {
+  const std::string pass = ProtectStoredPassword(prog, kSecret);
+  Set("name", kUser);
+  Set("pass", pass);
+  Set("login", "0");
+  for (const char* host : {"127.0.0.1:1", "no-such-host.invalid"}) {
+    SCOPED_TRACE(host);
+    gui.boxes.clear();
+    prog.settings.passportHost = host;
+    LoginWithStoredAccount(prog, kUser, pass);
+    ASSERT_EQ(gui.boxes.size(), 1u);
+    EXPECT_EQ(Box(0), kPassportUnreachable);
+    EXPECT_EQ(gui.boxes[0].caption, "信息：");
+    EXPECT_EQ(prog.online.accountName, kGuestAccount);
+    EXPECT_EQ(ReadSetting(prog, "name"), kUser);
+    EXPECT_EQ(ReadSetting(prog, "pass"), pass);
+    EXPECT_EQ(ReadSetting(prog, "login"), "0");
+  }
 }
 
 TEST_F(StoredLogin, APasswordOfTheOlderFormIsStoredAgainProtected) {

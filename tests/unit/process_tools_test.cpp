@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "online/process_tools.h"
+#include "online/version_check.h"
 #include "tests/unit/online_env_sim.h"
 #include "tests/unit/program_fixture.h"
 #include "ui/launch_controls.h"
@@ -163,6 +164,27 @@ TEST(SyncTool, StartsOnceFromAFolderWithSpaces) {
   ASSERT_EQ(world.gui.boxes.size(), 1u);
   EXPECT_EQ(world.gui.boxes[0].text, kSyncRunning);
   EXPECT_EQ(world.gui.boxes[0].caption, "警告！");
+}
+
+TEST_F(ToolsTest, AHelperThatCannotStartIsToldWithTheSystemsReason) {
+  const std::string tools = world.sys.programFolder + "\\tools\\";
+  // The dual-instance switch allows it; neither helper is in the tools folder.
+  SharedPeer().Reset();
+  SharedPeer().With([](peer::PeerState& s) { s.dualInstance = "1"; });
+  prog.settings.toolsHost = SharedPeer().HostPort();
+  world.sys.native64 = true;
+  Set("d2", "1");
+  gui.boxes.clear();
+  gui.Click(kMainWindow, main_window::kDualInstanceButton);
+  gui.Click(kMainWindow, main_window::kSyncButton);
+  SharedPeer().Reset();
+  SharedPeer().With([](peer::PeerState& s) { s.dualInstance = "1"; });
+  std::vector<std::string> boxes;
+  for (const auto& b : gui.boxes) boxes.push_back(b.text);
+  const std::string why = std::string("\r\n") + sim::Processes::kNoSuchProgram;
+  EXPECT_EQ(boxes, (std::vector<std::string>{kCannotStart + tools + "zlqDouble64.exe" + why,
+                                             kCannotStart + tools + "zlqkyv.exe" + why}));
+  EXPECT_TRUE(gui.GetVisible(kMainWindow, ""));
 }
 
 TEST_F(ToolsTest, MemoryTrimEveryMinuteAndNeverTwoPassesAtOnce) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <thread>
 
@@ -137,8 +138,14 @@ TEST_F(Win32Shell, AddressesOpenWithTheOpenVerbOfTheirProtocol) {
   const std::string log = FreshFolder("url") + "\\opened.log";
   frame_test::RecordingBrowser browser(log);
   ASSERT_TRUE(browser.ok());
-  EXPECT_TRUE(shell.OpenUrl("http://127.0.0.1:9/feedback/qrn/web/suggest.php?GameID=147&x=1"));
-  EXPECT_TRUE(shell.OpenUrl("https://127.0.0.1:9/"));
+  std::string failure;
+  EXPECT_TRUE(shell.OpenUrl("http://127.0.0.1:9/feedback/qrn/web/suggest.php?GameID=147&x=1", failure));
+  EXPECT_TRUE(shell.OpenUrl("https://127.0.0.1:9/", failure));
+  EXPECT_EQ(failure, "");
+  // A protocol nothing opens: the shell says why, and shows nothing of its own.
+  EXPECT_FALSE(shell.OpenUrl("zelqa-nothing-opens-this://x/", failure));
+  EXPECT_NE(failure, "");
+  std::printf("[  NOTE    ] the shell's reason: %s\n", frame_test::Utf8(Wide(failure)).c_str());
   auto lines = RecordedLines(log, 2, 20000);
   ASSERT_EQ(lines.size(), 2u);
   // The handler got the address as one argument, unchanged.
@@ -155,11 +162,18 @@ TEST(Win32Processes, StartsTheNamedFileInTheGivenFolderWithItsCommandLine) {
   win32::Processes& ps = World().processes;
   const std::string cmd = "\"" + exe + "\" \"" + log + "\" Zq7dBl4x2K";
   // The folder as the program's start routine gives it: with its trailing backslash.
-  EXPECT_NE(ps.StartProgram(exe, cmd, folder + "\\"), 0u);
+  const plat::StartResult started = ps.StartProgram(exe, cmd, folder + "\\", 0);
+  EXPECT_NE(started.pid, 0u);
+  EXPECT_EQ(started.failure, "");
   auto lines = RecordedLines(log, 1, 20000);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "cwd=" + frame_test::Utf8(Wide(folder)) + "\tcmd=" + frame_test::Utf8(Wide(cmd)));
-  EXPECT_EQ(ps.StartProgram(folder + "\\none.exe", "", folder), 0u);
+  // A missing file: no process, and the system's reason (its own text, not a number).
+  const plat::StartResult none = ps.StartProgram(folder + "\\none.exe", "", folder, 1000);
+  EXPECT_EQ(none.pid, 0u);
+  EXPECT_NE(none.failure, "");
+  EXPECT_EQ(none.failure.find("错误 "), std::string::npos);
+  std::printf("[  NOTE    ] the system's reason: %s\n", frame_test::Utf8(Wide(none.failure)).c_str());
 }
 
 TEST(Win32Processes, IdsAndWorkingSetTrim) {

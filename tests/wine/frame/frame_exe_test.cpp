@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 
 #include "tests/wine/frame/frame_wine_support.h"
@@ -316,6 +317,34 @@ TEST(FrameExe, LaunchStartsTheChosenClientAndTheMemoryTrimLeavesItRunning) {
   TerminateProcess(gameProcess, 0);
   WaitForSingleObject(gameProcess, 5000);
   CloseHandle(gameProcess);
+}
+
+TEST(FrameExe, AClientFileThatIsNotThereIsToldAndTheWindowStays) {
+  const std::string exe = frame_test::FreshFolder("gone") + "\\start\\DNFchina.exe";  // no such file
+  TheProgram p;
+  p.setIni = "[useset]\r\nset3=0\r\nset1=0\r\nadd1=" + exe + "\r\n";
+  ASSERT_TRUE(p.Start());
+  HWND path = wine_test::Control(p.main, main_window::kMainClientPath);
+  ASSERT_TRUE(PumpUntil([&] { return wine_test::TextOf(path) == Wide(exe); }, 20000));
+  PushButton(p.main, main_window::kLaunchButton);
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (box = TopWindowCaptioned(p.pi.dwProcessId, L"#32770", Wide("信息：").c_str())) != nullptr; },
+                        20000));
+  const std::wstring texts = TextsOf(box);
+  frame_test::PauseForScreenshot("launch-failed");
+  // What could not be started, and the system's reason on the line after it.
+  const size_t named = texts.find(Wide("无法启动：" + exe + "\r\n"));
+  ASSERT_NE(named, std::wstring::npos) << frame_test::Utf8(texts);
+  std::wstring reason = texts.substr(named + Wide("无法启动：" + exe + "\r\n").size());
+  reason = reason.substr(0, reason.find(L'\n'));
+  EXPECT_FALSE(reason.empty()) << frame_test::Utf8(texts);
+  std::printf("[  NOTE    ] told: %s\n", frame_test::Utf8(texts).c_str());
+  EXPECT_TRUE(IsWindowVisible(p.main));
+  PostMessageW(box, WM_COMMAND, IDOK, 0);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(box); }, 10000));
+  wine_test::PumpFor(500);
+  EXPECT_TRUE(IsWindowVisible(p.main));  // not hidden as if the game had started
+  EXPECT_TRUE(Answers(p.main));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "automation/game_watch.h"
 #include "tests/wine/input/fake_game_client.h"
 #include "tests/wine/input/program_probe.h"
+#include "ui/outfit_pages.h"
 #include "ui/templates.h"
 
 namespace {
@@ -97,6 +98,42 @@ TEST(ProgramWithGame, ACapturedHotkeyFiresFromAnotherProcessAndExitReleasesIt) {
   EXPECT_TRUE(RegisterHotKey(probe, 1, 0, VK_F7));
   UnregisterHotKey(probe, 1);
   DestroyWindow(probe);
+}
+
+// The program's GUI thread is in a menu's loop (a menu bar's, the system menu's or a pop-up's).
+bool InMenuMode(HWND main) {
+  GUITHREADINFO gi{};
+  gi.cbSize = sizeof gi;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &gi) &&
+         (gi.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE | GUI_POPUPMENUMODE)) != 0;
+}
+
+TEST(ProgramKeys, AltAndF10InAKeyFieldAreKeysAndStartNoMenuMode) {
+  wine_test::ParkCursor();
+  TheProgram prog;
+  ASSERT_TRUE(prog.Start());
+  HWND menu = Control(prog.main, main_window::MenuItemLabel(main_window::kEnhanceMenuItem));
+  HWND field = Control(prog.main, unequip_group::kHotkey);  // 脱装热键
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(wine_test::BringToFront(prog.main));
+  Click(menu);
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
+  const struct {
+    const char* key;
+    const char* label;
+  } keys[] = {{"0x79", "F10键"}, {"0x72", "F3键"}, {"0x12", "Alt键"}, {"0x70", "F1键"}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.label);
+    ASSERT_TRUE(wine_test::BringToFront(prog.main));
+    Click(field);
+    ASSERT_TRUE(FocusOn(field));
+    ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(k.key)));
+    EXPECT_TRUE(wine_test::PumpUntil([&] { return TextOf(field) == Wide(k.label); }, 10000)) << TextOf(field).size();
+    // The release has come and gone: no menu loop started on it.
+    wine_test::PumpFor(500);
+    EXPECT_FALSE(InMenuMode(prog.main));
+  }
 }
 
 }  // namespace

@@ -511,4 +511,113 @@ TEST(SchemesWine, NothingOfTheRequestsIsKeptInTheWebCache) {
   }
 }
 
+// The shortcut prompt: a visible top-level window of the program without a caption.
+HWND ShortcutPromptOf(DWORD pid, HWND main) {
+  struct Find {
+    DWORD pid;
+    HWND main, found;
+  } f{pid, main, nullptr};
+  EnumWindows(
+      [](HWND h, LPARAM p) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(p);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(h, &owner);
+        wchar_t c[64] = {};
+        GetClassNameW(h, c, 64);
+        if (owner != f->pid || h == f->main || std::wstring(c) != L"ZelqaDNF" || !IsWindowVisible(h) ||
+            !TextOf(h).empty())
+          return TRUE;
+        f->found = h;
+        return FALSE;
+      },
+      LPARAM(&f));
+  return f.found;
+}
+
+TEST(SchemesWine, ReturnAndEscapePressTheDialogsButtons) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  const std::string folder = TempDir() + "\\dialog keys";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  // The shortcut is offered and the close button asks.
+  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=1\r\n"));
+  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
+                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  const plat::WindowDef exitDef = ExitConfirmTemplate();
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  // A key pressed at the keyboard with the window in front and the focus in field (if any).
+  auto press = [&](HWND window, HWND field, const char* key) {
+    if (!BringToFront(window)) return false;
+    if (field) {
+      Click(field);
+      if (!FocusOn(field)) return false;
+    }
+    return RunAndWait(PressKeyCommand(key));
+  };
+  constexpr const char* kReturn = "0x0D";
+  constexpr const char* kEscape = "0x1B";
+
+  // The shortcut prompt: Escape is 取消.
+  HWND prompt = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (prompt = ShortcutPromptOf(program.pi.dwProcessId, program.main)) != nullptr; }, 20000));
+  ASSERT_TRUE(press(prompt, nullptr, kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(prompt); }, 10000));
+
+  // The login window: Escape cancels; Return in the password field logs in.
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  ASSERT_TRUE(login);
+  ASSERT_TRUE(press(login, ControlIn(login, loginDef, login_window::kPassword), kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
+  EXPECT_EQ(program.MainText(main_window::kLoginLink), "[登陆]");
+  Click(program.Main(main_window::kLoginLink));
+  login = program.Window("登陆：");
+  ASSERT_TRUE(login);
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), kUser);
+  program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
+  ASSERT_TRUE(press(login, ControlIn(login, loginDef, login_window::kPassword), kReturn));
+  ASSERT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(login); }, 10000));
+
+  // The scheme-name box: Escape saves nothing; Return saves under the typed name.
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  ASSERT_TRUE(nameBox);
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), "K1");
+  ASSERT_TRUE(press(nameBox, ControlIn(nameBox, nameDef, scheme_name_window::kName), kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(nameBox); }, 10000));
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  nameBox = program.Window(scheme_name_window::kTitle);
+  ASSERT_TRUE(nameBox);
+  HWND name = ControlIn(nameBox, nameDef, scheme_name_window::kName);
+  program.SetText(name, "K2");
+  ASSERT_TRUE(press(nameBox, name, kReturn));
+  EXPECT_EQ(program.AnswerMessageBox(), "上传方案完成。");
+  const std::string kept = peer.Scheme(kUser);
+  EXPECT_NE(kept.find("[K2]\r\n"), std::string::npos) << kept;
+  EXPECT_EQ(kept.find("[K1]"), std::string::npos) << kept;
+
+  // The exit dialog: Escape cancels; Return is 确定.
+  auto exitDialog = [&] {
+    PostMessageW(program.Main(main_window::kCloseButton), BM_CLICK, 0, 0);
+    return program.Window("退出");
+  };
+  HWND dialog = exitDialog();
+  ASSERT_TRUE(dialog);
+  ASSERT_TRUE(press(dialog, nullptr, kEscape));
+  EXPECT_TRUE(PumpUntil([&] { return !IsWindow(dialog); }, 10000));
+  EXPECT_TRUE(IsWindowVisible(program.main));
+  dialog = exitDialog();
+  ASSERT_TRUE(dialog);
+  Send(ControlIn(dialog, exitDef, exit_window::kQuitChoice), BM_CLICK, 0, 0);
+  ASSERT_TRUE(press(dialog, nullptr, kReturn));
+  EXPECT_EQ(WaitForSingleObject(program.pi.hProcess, 20000), WAIT_OBJECT_0);
+}
+
 }  // namespace
