@@ -32,4 +32,11 @@ void ForEachChar(const std::string& s, F&& f) {
   }
 }
 
+// The number of characters, a two-byte character counting one.
+inline size_t CharCount(const std::string& s) {
+  size_t n = 0;
+  ForEachChar(s, [&](size_t, size_t) { ++n; });
+  return n;
+}
+
 }  // namespace gbk

@@ -51,9 +51,11 @@ void SaveAndUploadScheme(FrameContext& prog) {
     gui.MessageBox(kSaveBeforeUpload, "信息：", plat::kMbOk);
     return;
   }
-  const bool sent = UploadSchemeFile(prog, account, path);
+  const SchemeUploadResult up = UploadSchemeFile(prog, account, path, true);
+  // An upload of the file was under way: it sends this save after its own and tells the user.
+  if (up.queued) return;
   PumpingWait(prog, 200);
-  gui.MessageBox(sent ? kUploadDone : kUploadFailed, "信息：", sent ? plat::kMbOk : plat::kMbOk | plat::kMbIconWarning);
+  ReportSchemeUpload(prog, up.sent);
 }
 
 namespace {

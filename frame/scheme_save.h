@@ -8,8 +8,6 @@ struct FrameContext;
 inline constexpr const char* kLoginBeforeSaving = "请先登陆Zelqa账号再保存";
 inline constexpr const char* kSchemeWriteFailed = "方案保存失败：无法写入方案文件。";
 inline constexpr const char* kSaveBeforeUpload = "请先保存方案再上传";
-inline constexpr const char* kUploadDone = "上传方案完成。";
-inline constexpr const char* kUploadFailed = "方案已保存在本机，但上传到服务器失败，下次打开方案列表时会再次上传。";
 
 // The scheme-name box: what the user gave and whether it was given.
 struct SchemeState {

@@ -2,9 +2,18 @@
 // The account in use: the Account name in the program object ("Zelqa", the guest value,
 // while nobody is logged in) and what the login and the scheme store keep beside it.
 #include <cstdint>
+#include <map>
 #include <string>
 
 struct OnlineContext;
+
+// An upload of a scheme file under way. A save meanwhile does not send a request of its
+// own (the later of two requests may reach the service first): it asks this one to send
+// the file again, as it then stands, once its own reply is in.
+struct SchemeUploadRun {
+  bool again = false;
+  bool saveJoined = false;  // a save is waiting for this run to tell the user the outcome
+};
 
 struct AccountState {
   // Login windows opened so far: a check belongs to the window it started in, and a window
@@ -15,6 +24,7 @@ struct AccountState {
   // Saves, clears and repairs of a scheme file: a download that left before one of them
   // answers with an older copy, which must not replace the file.
   uint32_t localEdits = 0;
+  std::map<std::string, SchemeUploadRun> uploads;  // by scheme file path: one run per file
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.

@@ -41,7 +41,11 @@ void BrowseClientPath(OnlineContext& prog, const ClientMember& m) {
   std::string r = gui.GetText(kMainWindow, m.dialog);
   if (r.empty() || r == m.fileName) return;
   // The game's program file in the install folder becomes the launcher in its start folder.
-  if (NamesGameProgram(r)) r = r.substr(0, r.size() - 7) + "start\\" + m.fileName;
+  if (NamesGameProgram(r)) {
+    r = r.substr(0, r.size() - 7) + "start\\" + m.fileName;
+    // Past the system's path limit it would name no file: nothing is stored.
+    if (!plat::PathFits(r)) return;
+  }
   gui.SetText(kMainWindow, m.field, r);
   WriteSetting(prog, m.settingKey, gui.GetText(kMainWindow, m.field));
 }

@@ -106,7 +106,9 @@ bool AccountNameIsFileName(const std::string& account) {
 
 std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account) {
   if (!AccountNameIsFileName(account)) return "";
-  return prog.sys.ProgramFolder() + "\\" + account + ".ini";
+  std::string path = prog.sys.ProgramFolder() + "\\" + account + ".ini";
+  if (!plat::PathFits(path, kSchemeSiblingSuffixMax)) return "";
+  return path;
 }
 
 std::string SchemeFileForUse(OnlineContext& prog) {

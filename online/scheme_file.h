@@ -16,7 +16,11 @@ inline constexpr const char* kSchemeNameInvalid =
 // folder or names a device, not the name of one of the program's own INI files beside it
 // (settings, implementation settings, version), no blank or dot at either end.
 bool AccountNameIsFileName(const std::string& account);
-// "<program folder>\<account>.ini"; "" when the name cannot be a file name.
+// The files beside the scheme file are named by its path and a suffix of at most this many
+// characters: the unsent mark, a download's temporary file, a save's copy.
+inline constexpr size_t kSchemeSiblingSuffixMax = 24;
+// "<program folder>\<account>.ini"; "" when the name cannot be a file name, or when that
+// path with the longest sibling suffix would not fit the system's path limit.
 std::string SchemeFilePathOf(OnlineContext& prog, const std::string& account);
 // The file of the current account name; when the name cannot be a file name the user is
 // told so and the result is "".

@@ -9,6 +9,7 @@
 #include "online/account.h"
 #include "online/login.h"
 #include "online/maker_services.h"
+#include "online/md5.h"
 #include "online/text_codec.h"
 #include "ui/templates.h"
 
@@ -20,6 +21,19 @@ const char* const kSchemeBox = main_window::kSchemeBox;
 
 // The mark lives beside the scheme file, so it outlasts the program.
 std::string MarkPath(const std::string& path) { return path + ".unsent"; }
+
+std::string DigestOf(const std::string& bytes) { return AsciiLower(Md5Hex(bytes)); }
+
+// The service took `sent`: the mark goes unless the file changed since it was read, or the
+// mark was set for another file than the one sent.
+void ClearMarkIfSent(OnlineContext& prog, const std::string& path, const std::string& sent) {
+  std::string now, mark;
+  if (!prog.sys.ReadWholeFile(path, now) || now != sent) return;
+  if (prog.sys.ReadWholeFile(MarkPath(path), mark) && !Trim(mark, " \t\r\n").empty() &&
+      Trim(mark, " \t\r\n") != DigestOf(sent))
+    return;
+  MarkUnsentSchemes(prog, path, false);
+}
 
 // The service took the file: a 2xx reply with a body that reports no error.
 bool UploadAccepted(const ServiceReply& reply) {
@@ -38,7 +52,8 @@ void ClearSchemeBox(OnlineContext& prog) {
 }
 
 // The service's copy in the place of the local file, through a file of its own so that a
-// failed write leaves the old file whole.
+// failed write leaves the old file whole. Its suffix and the mark's stay within
+// kSchemeSiblingSuffixMax.
 void ReplaceLocalFile(OnlineContext& prog, const std::string& path, const std::string& text) {
   const std::string temp = path + ".download" + std::to_string(++prog.account.downloads);
   if (prog.sys.WriteWholeFile(temp, text) && prog.sys.RenameOver(temp, path)) return;
@@ -70,18 +85,44 @@ bool IsSchemeFileText(const std::string& text) {
 bool HasUnsentSchemes(OnlineContext& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
 
 void MarkUnsentSchemes(OnlineContext& prog, const std::string& path, bool unsent) {
-  if (unsent)
-    prog.sys.WriteWholeFile(MarkPath(path), "");
-  else if (HasUnsentSchemes(prog, path))
+  if (unsent) {
+    std::string text;
+    prog.sys.WriteWholeFile(MarkPath(path), prog.sys.ReadWholeFile(path, text) ? DigestOf(text) : "");
+  } else if (HasUnsentSchemes(prog, path)) {
     prog.sys.DeleteFile(MarkPath(path));
+  }
 }
 
-bool UploadSchemeFile(OnlineContext& prog, const std::string& account, const std::string& path) {
-  std::string text;
-  if (!prog.sys.ReadWholeFile(path, text)) return false;
-  if (!UploadAccepted(PostSchemeUpload(prog, account, text))) return false;
-  MarkUnsentSchemes(prog, path, false);
-  return true;
+SchemeUploadResult UploadSchemeFile(OnlineContext& prog, const std::string& account, const std::string& path,
+                                    bool forSave) {
+  SchemeUploadResult result;
+  auto& runs = prog.account.uploads;
+  // Another request of this file now could overtake the one under way at the service.
+  if (auto run = runs.find(path); run != runs.end()) {
+    run->second.again |= forSave;
+    run->second.saveJoined |= forSave;
+    result.queued = true;
+    return result;
+  }
+  runs[path] = {};
+  for (;;) {
+    runs[path].again = false;
+    std::string text;
+    if (!prog.sys.ReadWholeFile(path, text)) {
+      result.sent = false;
+      break;
+    }
+    result.sent = UploadAccepted(PostSchemeUpload(prog, account, text));
+    if (result.sent) ClearMarkIfSent(prog, path, text);
+    if (!runs[path].again) break;
+  }
+  result.saveJoined = runs[path].saveJoined;
+  runs.erase(path);
+  return result;
+}
+
+void ReportSchemeUpload(OnlineContext& prog, bool sent) {
+  prog.gui.MessageBox(sent ? kUploadDone : kUploadFailed, "信息：", sent ? plat::kMbOk : plat::kMbOk | plat::kMbIconWarning);
 }
 
 void DownloadSchemes(OnlineContext& prog) {
@@ -94,15 +135,26 @@ void DownloadSchemes(OnlineContext& prog) {
     // A saved scheme the server has not taken is sent first; the server's older copy
     // never replaces it. A mark whose file is gone keeps nothing from the server.
     if (HasUnsentSchemes(prog, path) && !prog.sys.FindFile(path)) MarkUnsentSchemes(prog, path, false);
-    if (!HasUnsentSchemes(prog, path) || UploadSchemeFile(prog, account, path)) {
+    // While an upload of the file is under way the server's copy is about to change.
+    bool fetch = prog.account.uploads.count(path) == 0;
+    if (fetch && HasUnsentSchemes(prog, path)) {
+      const SchemeUploadResult up = UploadSchemeFile(prog, account, path);
+      if (up.saveJoined) ReportSchemeUpload(prog, up.sent);
+      fetch = up.sent && !HasUnsentSchemes(prog, path);
+    }
+    if (fetch) {
       const uint32_t edits = prog.account.localEdits;
       const ServiceReply reply = RequestSchemeDownload(prog, account);
       // An empty reply (the server keeps nothing) leaves the local file too, and so does a
-      // reply to a request that left before the user saved, cleared or repaired meanwhile.
-      if (reply.Ok() && prog.account.localEdits == edits) {
-        const std::string text =
-            prog.online.theTextCodec ? prog.online.theTextCodec->UrlDecode(reply.body) : TextCodec().UrlDecode(reply.body);
-        if (IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
+      // reply to a request that left before the user saved, cleared or repaired meanwhile,
+      // and any reply while the file holds what the server lacks.
+      if (reply.Ok() && prog.account.localEdits == edits && !HasUnsentSchemes(prog, path) &&
+          prog.account.uploads.count(path) == 0) {
+        TextCodec fallback;
+        TextCodec& codec = prog.online.theTextCodec ? *prog.online.theTextCodec : fallback;
+        // A reply cut inside an escape would add a byte the server never sent.
+        std::string text;
+        if (codec.UrlDecodeWhole(reply.body, text) && IsSchemeFileText(text)) ReplaceLocalFile(prog, path, text);
       }
     }
     PumpingWait(prog, 200);

@@ -133,6 +133,14 @@ std::string TextCodec::UrlDecode(const std::string& text) {
   return out;
 }
 
+bool TextCodec::UrlDecodeWhole(const std::string& text, std::string& out) {
+  const std::string t = gbk::AsText(text);
+  for (size_t i = 0; i < t.size(); i += t[i] == '%' ? 3 : 1)
+    if (t[i] == '%' && i + 2 >= t.size()) return false;
+  out = UrlDecode(t);
+  return true;
+}
+
 std::string TextCodec::Base64Encode(std::string& bytes) {
   if (bytes.empty()) return "";
   size_t r = bytes.size() % 3;

@@ -26,6 +26,9 @@ class TextCodec {
   // Rewrites `hex` into its "%" form.
   std::string HexToText(std::string& hex);
   std::string UrlDecode(const std::string& text);
+  // UrlDecode of a text that must be whole: false (and `out` untouched) when the text ends
+  // inside an escape, a "%" with fewer than two characters after it, as a cut reply does.
+  bool UrlDecodeWhole(const std::string& text, std::string& out);
   // Pads `bytes` itself with zero bytes to a multiple of three.
   std::string Base64Encode(std::string& bytes);
   std::string Base64Decode(const std::string& chars);

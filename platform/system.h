@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/gbk_text.h"
+
 namespace plat {
 
 // A thread message as the message functions see it; raw keeps the backend's own record.
@@ -19,6 +21,12 @@ struct ThreadMsg {
 };
 
 enum : uint32_t { kWmClose = 0x0010, kWmQuit = 0x0012 };
+
+// The longest path, in characters, that the file and profile functions take (the system's
+// path limit less its terminator); a longer one does not name the file it spells.
+inline constexpr size_t kPathCharsMax = 259;
+// Whether a path (GBK text) followed by `extra` more characters stays within that limit.
+inline bool PathFits(const std::string& path, size_t extra = 0) { return gbk::CharCount(path) + extra <= kPathCharsMax; }
 
 class System {
  public:

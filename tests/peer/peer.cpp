@@ -259,6 +259,7 @@ struct Peer::Impl {
   Server server;
   std::thread thread;
   std::atomic<bool> stopping{false};
+  std::atomic<int> releases{0}, heldCount{0};
   int seq = 0;
 
   void ReloadControl() {
@@ -270,6 +271,7 @@ struct Peer::Impl {
     s.users.clear();
     s.canned.clear();
     s.delays.clear();
+    s.rules.clear();
     s.redirects.clear();
     s.trickleMs = fresh.trickleMs;
     s.latestVersion = fresh.latestVersion;
@@ -315,6 +317,21 @@ struct Peer::Impl {
         k.status = std::atoi(b.c_str());
         k.body = FromHex(c);
         s.canned[a] = k;
+      } else if (kind == "when") {
+        std::string needle, what, x, y;
+        words >> a >> needle >> what >> x >> y;
+        Rule r;
+        r.needle = FromHex(needle);
+        if (what == "delay") {
+          r.delayMs = std::atoi(x.c_str());
+        } else if (what == "fail") {
+          r.failure = FailureByName(x);
+        } else if (what == "canned") {
+          r.hasCanned = true;
+          r.canned.status = std::atoi(x.c_str());
+          r.canned.body = FromHex(y);
+        }
+        s.rules[a].push_back(r);
       }
     }
   }
@@ -365,6 +382,7 @@ struct Peer::Impl {
     std::string endpoint = EndpointOf(path, query);
     Failure f = Failure::None;
     int delayMs = 0;
+    bool held = false;
     PeerState s;
     {
       std::lock_guard<std::mutex> lock(peer.mu_);
@@ -375,7 +393,22 @@ struct Peer::Impl {
       if (d != peer.state_.delays.end()) delayMs = d->second;
       s = peer.state_;
     }
+    if (auto r = Lookup(s.rules, endpoint, path); r != s.rules.end()) {
+      const std::string decoded = PercentDecode(query);
+      for (const Rule& rule : r->second) {
+        if (decoded.find(rule.needle) == std::string::npos) continue;
+        f = rule.failure;
+        delayMs = rule.delayMs;
+        held = rule.held;
+        s.canned.clear();
+        if (rule.hasCanned) s.canned["*"] = rule.canned;
+        break;
+      }
+    }
     if (strm) Log(*strm, f);
+    // The n-th held request answers once Release() has been called n times.
+    const int ticket = held ? ++heldCount : 0;
+    while (held && !stopping && releases < ticket) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // A delayed answer still comes when the client gave up meanwhile; it only stops
     // early when the peer stops.
     auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
@@ -578,10 +611,13 @@ void Peer::Reset() {
   state_.failures.clear();
   state_.canned.clear();
   state_.delays.clear();
+  state_.rules.clear();
   state_.redirects.clear();
   state_.trickleMs = PeerState{}.trickleMs;
   log_.clear();
 }
+
+void Peer::Release() { ++impl_->releases; }
 
 std::vector<LoggedRequest> Peer::Requests() {
   std::lock_guard<std::mutex> lock(mu_);

@@ -47,6 +47,18 @@ struct Canned {
   std::vector<std::pair<std::string, std::string>> headers;
 };
 
+// How the peer answers the requests of one endpoint whose query, percent-decoded, holds
+// `needle`: the first such rule takes the place of the endpoint's failure, canned reply
+// and delay, so two requests of one endpoint can be answered apart.
+struct Rule {
+  std::string needle;
+  int delayMs = 0;
+  bool held = false;  // the n-th held request answers after the n-th Release() (or when the peer stops)
+  Failure failure = Failure::None;
+  bool hasCanned = false;
+  Canned canned;
+};
+
 // The maker's operations by name, as scripts address them: "usage", "version", "dual",
 // "login", "download", "upload", "clear". "" for any other request.
 std::string EndpointOf(const std::string& path, const std::string& query);
@@ -54,9 +66,10 @@ std::string EndpointOf(const std::string& path, const std::string& query);
 // The services' state. Failures, canned replies and delays are looked up by the
 // request's endpoint name, then by its path, then under "*". With a state folder,
 // "control.txt" there is read before every request (lines: "fail <key> <mode>",
-// "canned <key> <status> <hex body>", "delay <key> <ms>", "user <id> <password>", "userhex <hex id> <hex password>",
-// "version <text>", "dual <text>", "suffix <text>", "date <text>", "redirect <key> <status>
-// <location>", "trickle-ms <ms>"), every request is
+// "canned <key> <status> <hex body>", "delay <key> <ms>", "when <key> <hex needle> delay <ms>",
+// "when <key> <hex needle> fail <mode>", "when <key> <hex needle> canned <status> <hex body>",
+// "user <id> <password>", "userhex <hex id> <hex password>", "version <text>", "dual <text>",
+// "suffix <text>", "date <text>", "redirect <key> <status> <location>", "trickle-ms <ms>"), every request is
 // appended to "requests.log", and the scheme store is written to "schemes.txt" (a line
 // per account: the uid in hex, a blank, the stored text) whenever it changes.
 struct PeerState {
@@ -65,6 +78,7 @@ struct PeerState {
   std::map<std::string, std::string> schemes;     // uid (decoded) -> encoded scheme text as sent
   std::map<std::string, Canned> canned;           // by endpoint, path or "*"
   std::map<std::string, int> delays;              // ms before answering, by endpoint, path or "*"
+  std::map<std::string, std::vector<Rule>> rules; // by endpoint, path or "*", first match wins
   std::map<std::string, Redirect> redirects;      // by endpoint, path or "*"
   int trickleMs = 5000;                           // between the bytes of a trickling reply
   std::vector<std::string> macs;                  // usage reports received
@@ -105,12 +119,17 @@ class Peer {
   void Delay(const std::string& key, int ms) {
     With([&](PeerState& s) { s.delays[key] = ms; });
   }
+  void When(const std::string& key, Rule r) {
+    With([&](PeerState& s) { s.rules[key].push_back(std::move(r)); });
+  }
+  // Lets the next held request answer, now or when it comes.
+  void Release();
   void SetRedirect(const std::string& key, int status, const std::string& location) {
     With([&](PeerState& s) { s.redirects[key] = Redirect{status, location}; });
   }
   // The stored scheme text of an account (the uid decoded), "" when none.
   std::string Scheme(const std::string& uid);
-  // Back to no failures, canned replies, redirects or delays and an empty log (users,
+  // Back to no failures, canned replies, redirects, delays or rules and an empty log (users,
   // schemes and values stay).
   void Reset();
 

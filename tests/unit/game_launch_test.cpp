@@ -234,4 +234,23 @@ TEST_F(ProgramTest, ACancelWritesTheDialogsLastPathAgain) {
   EXPECT_EQ(ReadSetting(prog, "add1"), "D:\\G\\start\\DNFchina.exe");
 }
 
+TEST_F(ProgramTest, AGameFileWhoseLauncherPathWouldNotFitStoresNothing) {
+  Set("set3", "0");
+  Set("add1", "D:\\G\\start\\DNFchina.exe");
+  ASSERT_TRUE(Start());
+  // "D:\<folder>\DNF.exe" becomes "D:\<folder>\start\DNFchina.exe", 11 characters longer.
+  for (const size_t folder : {plat::kPathCharsMax - 22, plat::kPathCharsMax - 21}) {
+    SCOPED_TRACE(folder);
+    const std::string chosen = "D:\\" + std::string(folder, 'x') + "\\DNF.exe";
+    const std::string launcher = "D:\\" + std::string(folder, 'x') + "\\start\\DNFchina.exe";
+    const bool fits = launcher.size() <= plat::kPathCharsMax;
+    gui.fileDialogAnswers = {chosen};
+    gui.Click(kMainWindow, main_window::kBrowseMainClient);
+    EXPECT_EQ(Main(main_window::kMainClientPath), fits ? launcher : "D:\\G\\start\\DNFchina.exe");
+    EXPECT_EQ(ReadSetting(prog, "add1"), fits ? launcher : "D:\\G\\start\\DNFchina.exe");
+    Set("add1", "D:\\G\\start\\DNFchina.exe");
+    gui.SetText(kMainWindow, main_window::kMainClientPath, "D:\\G\\start\\DNFchina.exe");
+  }
+}
+
 }  // namespace

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 
+#include "base/ascii.h"
 #include "frame/scheme_save.h"
 #include "online/account.h"
 #include "online/maker_services.h"
+#include "online/md5.h"
 #include "online/server_schemes.h"
 #include "tests/unit/account_fixture.h"
 #include "ui/page_autofire.h"
@@ -90,6 +92,24 @@ TEST_F(Schemes, ADownloadReplacesTheLocalFileOnlyWithAGoodReply) {
   std::vector<std::string> files;
   for (const auto& e : std::filesystem::directory_iterator(world.sys.programFolder)) files.push_back(e.path().filename());
   EXPECT_THAT(files, ::testing::UnorderedElementsAre("set.ini", std::string(kUser) + ".ini"));
+}
+
+TEST_F(Schemes, AReplyCutInsideAnEscapeChangesNothing) {
+  for (const char* name : {"打野", "方案甲", "方案乙"}) Save(name);
+  const std::string encoded = TextCodec().UrlEncode(Read(FileOf(kUser)));
+  peer().Reset();
+  Write(FileOf(kUser), kLocal);
+  int inside = 0;
+  for (size_t cut = 1; cut < encoded.size(); ++cut) {
+    // Every "%" of an encoded text leads an escape of three characters.
+    const size_t lead = encoded.rfind('%', cut - 1);
+    if (lead == std::string::npos || lead + 3 <= cut) continue;
+    ++inside;
+    peer().SetCanned("download", {200, encoded.substr(0, cut), {}});
+    DropDown();
+    ASSERT_EQ(Read(FileOf(kUser)), kLocal) << "cut at " << cut << " of " << encoded.size();
+  }
+  EXPECT_GT(inside, 500);
 }
 
 TEST_F(Schemes, EachDropDownFetchesOnceAndListsOnlySchemes) {
@@ -229,6 +249,110 @@ TEST_F(Schemes, AFailedUploadIsSentAgainBeforeTheNextDownload) {
   EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
 }
 
+TEST_F(Schemes, ASaveDuringASlowUploadIsSentAfterItAndNoDownloadReplacesIt) {
+  world.net.wait.realGraceMs = 20;
+  gui.SetText(kMainWindow, autofire_page::kInterval, "10");
+  Save("打野");
+  ASSERT_EQ(LastBox(), kUploadDone);
+  peer().Reset();
+  // The service holds the upload of 方案甲 5 s and takes it; it refuses any file with 方案乙.
+  peer::Rule refuse;
+  refuse.needle = "[方案乙]";
+  refuse.hasCanned = true;
+  refuse.canned = {500, "ok", {}};
+  peer().When("upload", refuse);
+  peer::Rule slow;
+  slow.needle = "[方案甲]";
+  slow.held = true;
+  peer().When("upload", slow);
+
+  gui.boxes.clear();
+  const int64_t t0 = world.NowMs();
+  int uploadsBeforeReply = -1;
+  world.AtMs(t0 + 1000, [&] {
+    gui.SetText(kMainWindow, autofire_page::kInterval, "22");
+    Save("方案乙");
+    EXPECT_TRUE(gui.boxes.empty()) << LastBox();
+  });
+  world.AtMs(t0 + 5000, [&] {
+    uploadsBeforeReply = Requests(peer::kDeployPath);
+    peer().Release();
+  });
+  gui.SetText(kMainWindow, autofire_page::kInterval, "11");
+  Save("方案甲");
+
+  // One upload at a time: 乙's file left only after 甲's reply, and it is the newest file.
+  EXPECT_EQ(uploadsBeforeReply, 1);
+  EXPECT_GE(world.NowMs(), t0 + 5000);
+  const auto log = peer().Requests();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_NE(peer::PercentDecode(log[0].Query()).find("[方案甲]"), std::string::npos);
+  EXPECT_EQ(peer::PercentDecode(log[0].Query()).find("[方案乙]"), std::string::npos);
+  EXPECT_NE(peer::PercentDecode(log[1].Query()).find("[方案乙]"), std::string::npos);
+  // The user hears once, of the newest file's upload.
+  EXPECT_EQ(gui.boxes.size(), 1u);
+  EXPECT_EQ(LastBox(), kUploadFailed);
+  EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+  EXPECT_EQ(ServerFile(kUser).find("[方案乙]"), std::string::npos);
+
+  // The drop-down tries the upload again (still refused) and fetches nothing over the file.
+  const std::string local = Read(FileOf(kUser));
+  DropDown();
+  EXPECT_THAT(Listed(), ElementsAre("打野", "方案甲", "方案乙"));
+  EXPECT_EQ(Read(FileOf(kUser)), local);
+  EXPECT_EQ(world.sys.ProfileGet(FileOf(kUser), "方案乙", "time0", ""), "22");
+  for (const auto& r : peer().Requests()) EXPECT_EQ(r.Query().substr(0, 6), "type=0");
+
+  // The service takes it at last: the mark goes and the download brings the same file.
+  peer().Reset();
+  DropDown();
+  EXPECT_EQ(ServerFile(kUser), local);
+  EXPECT_EQ(Read(FileOf(kUser)), local);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+  EXPECT_THAT(Listed(), ElementsAre("打野", "方案甲", "方案乙"));
+}
+
+TEST_F(Schemes, ASaveDuringTheDropDownsUploadIsToldByTheDropDown) {
+  world.net.wait.realGraceMs = 20;
+  Write(FileOf(kUser), kServer);
+  MarkUnsentSchemes(prog, FileOf(kUser), true);
+  peer::Rule slow;
+  slow.held = true;
+  peer().When("upload", slow);
+  const int64_t t0 = world.NowMs();
+  world.AtMs(t0 + 1000, [&] {
+    Save("PK");
+    EXPECT_TRUE(gui.boxes.empty()) << LastBox();
+  });
+  world.AtMs(t0 + 3000, [&] {
+    peer().Release();
+    peer().Release();
+  });
+  DropDown();
+  EXPECT_EQ(Box(0), kUploadDone);
+  EXPECT_EQ(gui.boxes.size(), 1u);
+  EXPECT_EQ(ServerFile(kUser), Read(FileOf(kUser)));
+  EXPECT_NE(Read(FileOf(kUser)).find("[PK]"), std::string::npos);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+  EXPECT_THAT(Listed(), ElementsAre("A", "B", "PK"));
+}
+
+TEST_F(Schemes, AnUploadClearsTheMarkOnlyForTheFileItSent) {
+  Write(FileOf(kUser), kLocal);
+  MarkUnsentSchemes(prog, FileOf(kUser), true);
+  // The mark names the file it was set for.
+  EXPECT_EQ(Read(FileOf(kUser) + ".unsent"), AsciiLower(Md5Hex(kLocal)));
+  // A mark of another file stays though the service took this one.
+  Write(FileOf(kUser) + ".unsent", AsciiLower(Md5Hex(kServer)));
+  EXPECT_TRUE(UploadSchemeFile(prog, kUser, FileOf(kUser)).sent);
+  EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+  // An empty mark, as older versions left it, means unsent too, and goes with the upload.
+  Write(FileOf(kUser) + ".unsent", "");
+  EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+  EXPECT_TRUE(UploadSchemeFile(prog, kUser, FileOf(kUser)).sent);
+  EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+}
+
 TEST_F(Schemes, AMarkWhoseFileIsGoneDoesNotKeepTheServerCopyAway) {
   ServerKeeps(kUser, kServer);
   MarkUnsentSchemes(prog, FileOf(kUser), true);
@@ -282,14 +406,28 @@ TEST_F(Schemes, AfterARepairTheNextSaveHoldsOnlyTheSavedScheme) {
 }
 
 TEST_F(Schemes, AnAccountNameThatCannotNameAFileIsRefusedBeforeAnyFile) {
-  LogIn("..\\set");
-  DropDown();
-  EXPECT_EQ(LastBox(), kAccountNotFileName);
-  EXPECT_TRUE(peer().Requests().empty());
+  // The longest name whose file and the files beside it fit the system's path limit.
+  const size_t longest = plat::kPathCharsMax - kSchemeSiblingSuffixMax - world.sys.programFolder.size() - 5;
+  for (const std::string& account : {std::string("..\\set"), std::string(longest + 1, 'a'), std::string(300, 'b')}) {
+    SCOPED_TRACE(account.size());
+    LogIn(account);
+    gui.boxes.clear();
+    DropDown();
+    EXPECT_EQ(LastBox(), kAccountNotFileName);
+    Save("PK");
+    EXPECT_EQ(LastBox(), kAccountNotFileName);
+    EXPECT_TRUE(peer().Requests().empty());
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(world.sys.programFolder)) files.push_back(e.path().filename());
+    EXPECT_THAT(files, ElementsAre("set.ini"));
+    EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
+  }
+  // One character less fits: the save and its upload go through.
+  LogIn(std::string(longest, 'a'));
+  gui.boxes.clear();
   Save("PK");
-  EXPECT_EQ(LastBox(), kAccountNotFileName);
-  EXPECT_EQ(Read(world.sys.programFolder + "\\..\\set.ini"), "<none>");
-  EXPECT_TRUE(peer().Requests().empty());
+  EXPECT_EQ(LastBox(), kUploadDone);
+  EXPECT_EQ(ServerFile(std::string(longest, 'a')), Read(FileOf(std::string(longest, 'a'))));
 }
 
 TEST_F(Schemes, WhatTheUserDoesDuringADownloadIsNotUndoneByItsReply) {

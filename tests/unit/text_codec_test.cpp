@@ -39,6 +39,23 @@ TEST(TextCodec, UrlDecoding) {
   for (const auto& c : cases) EXPECT_EQ(codec.UrlDecode(c.in), c.out) << c.in;
 }
 
+TEST(TextCodec, UrlDecodingOfAWholeText) {
+  struct {
+    std::string in;
+    bool whole;
+    std::string out;
+  } cases[] = {
+      {"abc%41", true, "abcA"}, {"abc%", false, ""}, {"abc%4", false, ""}, {"a%%41", true, "a\xE4" "1"},
+      {"a%%4", true, "a\xE4"}, {"a%41%", false, ""}, {"%", false, ""},    {"", true, ""},        {std::string("a%4\0x", 5), false, ""},
+      {"%D6%d0+", true, "\xD6\xD0+"},
+  };
+  for (const auto& c : cases) {
+    std::string out = "untouched";
+    EXPECT_EQ(codec.UrlDecodeWhole(c.in, out), c.whole) << c.in;
+    EXPECT_EQ(out, c.whole ? c.out : "untouched") << c.in;
+  }
+}
+
 TEST(TextCodec, UrlRoundTripOverEveryByte) {
   std::string all = AllBytes(1);
   EXPECT_EQ(codec.UrlDecode(codec.UrlEncode(all)), all);

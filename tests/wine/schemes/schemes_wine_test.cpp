@@ -10,6 +10,7 @@
 #include "tests/wine/input/program_probe.h"
 #include "platform/win32/win32_names.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -17,9 +18,13 @@
 
 #include "frame/scheme_save.h"
 #include "online/impl_settings.h"
+#include "online/scheme_file.h"
+#include "online/server_schemes.h"
 #include "online/md5.h"
 #include "online/text_codec.h"
 #include "base/ascii.h"
+#include "tests/peer/peer.h"
+#include "tests/peer/peer_log.h"
 #include "ui/login_window.h"
 #include "ui/page_autofire.h"
 #include "ui/scheme_name_window.h"
@@ -189,9 +194,20 @@ class TheProgramWithPeer {
   std::string folder_;
 };
 
+// The scheme service's requests of an account that the peer has logged: type "0" uploads, "1" downloads.
+std::vector<peer::LoggedRequest> DeployRequests(PeerProcess& peer, const std::string& type, const std::string& uid) {
+  std::vector<peer::LoggedRequest> out;
+  for (const peer::LoggedRequest& r : peer::ParseRecords(ReadAll(peer.state + "\\requests.log"))) {
+    if (r.Path() != peer::kDeployPath || r.Query().substr(0, 6) != "type=" + type) continue;
+    for (const auto& [name, value] : peer::RawParams(r.Query()))
+      if (name == "uid" && peer::PercentDecode(value) == uid) out.push_back(r);
+  }
+  return out;
+}
+
 // A folder of its own for the program, its services pointed at the peer; the program file
 // linked rather than copied where no file may grow that large.
-void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link) {
+void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link, int requestTimeoutMs = 5000) {
   CreateDirectoryA(folder.c_str(), nullptr);
   const std::string exe = folder + "\\ZelqaDNFRavik.exe", built = WindowsPath(ZELQA_EXE_PATH);
   ASSERT_TRUE(link ? CreateHardLinkA(exe.c_str(), built.c_str(), nullptr) : CopyFileA(built.c_str(), exe.c_str(), FALSE))
@@ -199,34 +215,130 @@ void PrepareFolder(const std::string& folder, const PeerProcess& peer, bool link
   ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
   ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
                          "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host +
+                             "\r\nrequestTimeoutMs=" + std::to_string(requestTimeoutMs) + "\r\n"));
 }
 
-// The login window from the account link, the name typed without its domain; the window
-// is returned once the account is logged in.
-HWND LogIn(TheProgramWithPeer& program, bool remember) {
+// The login window from the account link, the name typed (without its domain unless
+// told); the window is returned once the account is logged in.
+HWND LogIn(TheProgramWithPeer& program, bool remember, const std::string& typed = "player",
+           const std::string& account = kUser) {
   const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
   Click(program.Main(main_window::kLoginLink));
   HWND login = program.Window("登陆：");
   EXPECT_TRUE(login);
   if (!login) return nullptr;
-  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), "player");
+  program.SetText(ControlIn(login, loginDef, login_window::kAccountBox), typed);
   program.SetText(ControlIn(login, loginDef, login_window::kPassword), kSecret);
   if (remember) Send(ControlIn(login, loginDef, login_window::kAutoLogin), BM_CLICK, 0, 0);
   Send(ControlIn(login, loginDef, login_window::kSubmit), BM_CLICK, 0, 0);
-  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, account)) << program.MainText(main_window::kAccountLabel);
   return login;
+}
+
+// The user clicks 保存 and gives the name; the program goes on in its own time.
+bool StartSave(TheProgramWithPeer& program, const std::string& name) {
+  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
+  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
+  HWND nameBox = program.Window(scheme_name_window::kTitle);
+  if (!nameBox) return false;
+  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), name);
+  PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+  return PumpUntil([&] { return !IsWindow(nameBox); }, 10000);
 }
 
 // The save button, the name typed into the name box; the message box that follows, answered.
 std::string SaveAs(TheProgramWithPeer& program, const std::string& name) {
-  const plat::WindowDef nameDef = SchemeNameWindowTemplate();
-  PostMessageW(program.Main(main_window::kSaveButton), BM_CLICK, 0, 0);
-  HWND nameBox = program.Window(scheme_name_window::kTitle);
-  if (!nameBox) return "<no name box>";
-  program.SetText(ControlIn(nameBox, nameDef, scheme_name_window::kName), name);
-  PostMessageW(ControlIn(nameBox, nameDef, scheme_name_window::kOk), BM_CLICK, 0, 0);
+  if (!StartSave(program, name)) return "<no name box>";
   return program.AnswerMessageBox();
+}
+
+TEST(SchemesWine, ASaveDuringASlowUploadIsSentAfterItAndTheDropDownKeepsIt) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const std::string user = "overlap@zelqa.com";
+  const std::string userLine = "userhex " + Hex(user) + " " + Hex(kSecret) + "\n";
+  ASSERT_TRUE(peer.Control(userLine));
+  const std::string folder = TempDir() + "\\schemes-overlap";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false, 30000));
+  const std::string schemeFile = folder + "\\" + user + ".ini";
+
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(LogIn(program, false, user, user));
+  ASSERT_EQ(program.MainText(main_window::kAccountLabel), user);
+  ASSERT_EQ(SaveAs(program, "打野"), kUploadDone);
+
+  // The service holds the upload of 方案甲 5 s and takes it; it answers 500 to any file with 方案乙.
+  ASSERT_TRUE(peer.Control(userLine + "when upload " + Hex("[方案乙]") + " canned 500 " + Hex("ok") + "\n" +
+                           "when upload " + Hex("[方案甲]") + " delay 5000\n"));
+  program.SetText(program.Main(autofire_page::kInterval), "11");
+  ASSERT_TRUE(StartSave(program, "方案甲"));
+  ASSERT_TRUE(PumpUntil([&] { return DeployRequests(peer, "0", user).size() == 2; }, 20000));
+  const ULONGLONG arrived = GetTickCount64();
+  // While that upload waits for its reply, 方案乙 is saved.
+  program.SetText(program.Main(autofire_page::kInterval), "22");
+  ASSERT_TRUE(StartSave(program, "方案乙"));
+  EXPECT_EQ(program.AnswerMessageBox(30000), kUploadFailed);
+  // That is the outcome of 乙's own upload, which left only after 甲's reply ...
+  EXPECT_GE(GetTickCount64() - arrived, 4000u);
+  // ... and nothing else is told: 甲's success is not the newest file's.
+  const int rest = int(std::max<LONGLONG>(0, LONGLONG(arrived + 8000) - LONGLONG(GetTickCount64())));
+  if (PumpUntil([&] { return TopWindowOf(program.pi.dwProcessId, L"#32770") != nullptr; }, rest))
+    ADD_FAILURE() << "told besides: " << program.AnswerMessageBox();
+
+  // 乙's file went after 甲's reply, as the newest file.
+  const auto uploads = DeployRequests(peer, "0", user);
+  ASSERT_EQ(uploads.size(), 3u);
+  EXPECT_EQ(peer::PercentDecode(uploads[1].Query()).find("[方案乙]"), std::string::npos);
+  EXPECT_NE(peer::PercentDecode(uploads[2].Query()).find("[方案乙]"), std::string::npos);
+  EXPECT_NE(peer::PercentDecode(uploads[2].Query()).find("[方案甲]"), std::string::npos);
+
+  // The drop-down tries the upload again, is refused, and downloads nothing over the file.
+  HWND box = program.Main(main_window::kSchemeBox);
+  Send(box, CB_SHOWDROPDOWN, TRUE, 0);
+  PumpUntil([&] { return program.ComboItems(box).size() == 3; }, 20000);
+  Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+  EXPECT_EQ(program.ComboItems(box), (std::vector<std::string>{"打野", "方案甲", "方案乙"}));
+  EXPECT_EQ(DeployRequests(peer, "0", user).size(), 4u);
+  EXPECT_EQ(DeployRequests(peer, "1", user).size(), 1u);  // the login's
+  const std::string local = ReadAll(schemeFile);
+  EXPECT_NE(local.find("[方案乙]\r\n"), std::string::npos) << local;
+  EXPECT_NE(local.find("time0=22\r\n"), std::string::npos) << local;
+  EXPECT_EQ(peer.Scheme(user).find("[方案乙]"), std::string::npos);
+  EXPECT_EQ(TopWindowOf(program.pi.dwProcessId, L"#32770"), nullptr);
+  program.Stop();
+}
+
+TEST(SchemesWine, AnAccountNameTooLongForAPathMakesNoFile) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const std::string user = std::string(290, 'a') + "@zelqa.com";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(user) + " " + Hex(kSecret) + "\n"));
+  const std::string folder = TempDir() + "\\schemes-long-name";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
+  {
+    TheProgramWithPeer program(folder);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(LogIn(program, false, user, user));
+    ASSERT_EQ(program.MainText(main_window::kAccountLabel), user);
+    // The login's download is refused before it is sent, and so is a save.
+    EXPECT_EQ(program.AnswerMessageBox(), kAccountNotFileName);
+    EXPECT_EQ(SaveAs(program, "PK"), kAccountNotFileName);
+    EXPECT_TRUE(DeployRequests(peer, "0", user).empty());
+    EXPECT_TRUE(DeployRequests(peer, "1", user).empty());
+    program.Stop();
+  }
+  std::vector<std::string> files;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW(Wide(folder + "\\*").c_str(), &fd);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(Gbk(fd.cFileName));
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"ZelqaDNFRavik.exe", "set.ini", "zelqa-settings.ini"}));
 }
 
 TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
