@@ -29,6 +29,9 @@ struct AccountState {
   // read). The mark file beside it says the same across runs; this holds it for the run
   // also when the disk could not take the mark.
   std::map<std::string, std::string> unsent;
+  // Scheme loads started: a load that handles messages between its rows stops when a newer
+  // one has taken the pages meanwhile.
+  uint32_t schemeLoads = 0;
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.
