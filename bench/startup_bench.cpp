@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/win32_dib.h"
 #include "platform/win32/win32_handles.h"
 #include "bench/bench_clock.h"
 
@@ -104,21 +105,13 @@ std::vector<uint32_t> Grab(HWND h) {
   if (w <= 0 || ht <= 0) return {};
   WindowDc screen(nullptr);
   MemoryDc mem(CreateCompatibleDC(screen.get()));
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -ht;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  Bitmap bmp(CreateDIBSection(screen.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bmp || !bits) return {};
+  uint32_t* px = nullptr;
+  Bitmap bmp = win32::TopDownDib(w, ht, &px);
+  if (!bmp) return {};
   Selected sel(mem.get(), bmp.get());
   if (!BitBlt(mem.get(), 0, 0, w, ht, screen.get(), r.left, r.top, SRCCOPY)) return {};
   GdiFlush();
   std::vector<uint32_t> out;
-  const auto* px = static_cast<const uint32_t*>(bits);
   for (int y = 0; y < ht; y += kSampleStep)
     for (int x = 0; x < w; x += kSampleStep) out.push_back(px[size_t(y) * size_t(w) + size_t(x)] & 0xFFFFFF);
   return out;
@@ -188,8 +181,10 @@ void Report(const char* what, const std::vector<double>& v) {
     std::printf("%-26s no run painted\n", what);
     return;
   }
-  std::printf("%-26s n=%zu median %.0f ms  (%.0f .. %.0f)\n", what, v.size(), Median(v),
+  std::printf("%-26s n=%zu median %.0f ms  (%.0f .. %.0f):", what, v.size(), Median(v),
               *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
+  for (double ms : v) std::printf(" %.0f", ms);
+  std::printf("\n");
 }
 
 std::wstring Beside(const wchar_t* relative) {

@@ -1,6 +1,6 @@
 #include "platform/win32/win32_capture.h"
 
-#include "platform/win32/win32_handles.h"
+#include "platform/win32/win32_dib.h"
 
 namespace win32 {
 
@@ -11,16 +11,9 @@ plat::Picture CaptureScreenRect(const plat::Rect& r, int width, int height) {
   if (!screen) return {};
   MemoryDc mem(CreateCompatibleDC(screen.get()));
   if (!mem) return {};
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;  // top-down rows
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  Bitmap bmp(CreateDIBSection(screen.get(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bmp || !bits) return {};
+  uint32_t* px = nullptr;
+  Bitmap bmp = TopDownDib(width, height, &px);
+  if (!bmp) return {};
   Selected sel(mem.get(), bmp.get());
   // Parts of the rectangle off the screen stay black.
   PatBlt(mem.get(), 0, 0, width, height, BLACKNESS);
@@ -34,7 +27,6 @@ plat::Picture CaptureScreenRect(const plat::Rect& r, int width, int height) {
   GdiFlush();
   if (!ok) return {};
   plat::Picture pic(width, height);
-  const auto* px = static_cast<const uint32_t*>(bits);  // 0x00RRGGBB per pixel
   for (size_t i = 0; i < pic.pixels.size(); ++i) {
     const uint32_t v = px[i];
     pic.pixels[i] = ((v >> 16) & 0xFF) | (v & 0xFF00) | ((v & 0xFF) << 16);

@@ -90,7 +90,7 @@ HWND Gui::ParentHwnd(Window& w, const Control& c) {
   if (p.def.kind == Kind::Tab && !p.pages.empty()) {
     int page = c.def.page < 0 ? 0 : c.def.page;
     if (page >= int(p.pages.size())) page = int(p.pages.size()) - 1;
-    return p.pages[size_t(page)];
+    return PageWindow(w, p, page);
   }
   return p.hwnd ? p.hwnd : w.hwnd;
 }
@@ -262,15 +262,9 @@ void Gui::CreateControl(Window& w, Control& c) {
         item.pszText = caption.data();
         SendMessageW(c.hwnd, TCM_INSERTITEMW, i, LPARAM(&item));
       }
-      RECT rc;
-      GetClientRect(c.hwnd, &rc);
-      TabCtrl_AdjustRect(c.hwnd, FALSE, &rc);
-      for (size_t i = 0; i < n; ++i) {
-        Node pageNode{&w, c.index, int(i)};
-        HWND page = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rc.left, rc.top,
-                                    rc.right - rc.left, rc.bottom - rc.top, c.hwnd, nullptr, inst, &pageNode);
-        c.pages.push_back(page);
-      }
+      GetClientRect(c.hwnd, &c.pageRect);
+      TabCtrl_AdjustRect(c.hwnd, FALSE, &c.pageRect);
+      c.pages.assign(n, nullptr);  // each page's window comes with its first control or its showing
       ShowPage(w, c);
       break;
     }
@@ -321,7 +315,20 @@ void Gui::MakeNow(Window& w, Control& c) {
     MakeNow(w, tab);
     MakePage(w, tab, c.tabPage);
   }
+  // Inside a container the window has painted itself so far.
+  if (Control* p = w.Find(c.def.parent); p && p->def.kind != Kind::Tab) MakeNow(w, *p);
   CreateControl(w, c);
+}
+
+HWND Gui::PageWindow(Window& w, Control& tab, int page) {
+  HWND& h = tab.pages[size_t(page)];
+  if (!h) {
+    Node pageNode{&w, tab.index, page};
+    const RECT& rc = tab.pageRect;
+    h = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, rc.left, rc.top,
+                        rc.right - rc.left, rc.bottom - rc.top, tab.hwnd, nullptr, GetModuleHandleW(nullptr), &pageNode);
+  }
+  return h;
 }
 
 void Gui::ShowPage(Window& w, Control& tab) {
@@ -333,9 +340,9 @@ void Gui::ShowPage(Window& w, Control& tab) {
     --muted_;
   }
   // The new page first, then the old one goes: no moment without a page.
-  if (tab.page >= 0 && tab.page < int(tab.pages.size())) ShowWindow(tab.pages[size_t(tab.page)], SW_SHOW);
+  if (tab.page >= 0 && tab.page < int(tab.pages.size())) ShowWindow(PageWindow(w, tab, tab.page), SW_SHOW);
   for (size_t i = 0; i < tab.pages.size(); ++i)
-    if (int(i) != tab.page) ShowWindow(tab.pages[i], SW_HIDE);
+    if (int(i) != tab.page && tab.pages[i]) ShowWindow(tab.pages[i], SW_HIDE);
 }
 
 void Gui::CheckRadio(Window& w, Control& c) {
@@ -709,6 +716,7 @@ void Gui::SetVisible(const std::string& win, const std::string& ctl, bool on) {
     // A window the user minimised (its taskbar button, Win+D) comes back whole when shown
     // again, as the tray icon promises; SW_SHOW alone would leave it minimised.
     ShowWindow(w.hwnd, !on ? SW_HIDE : IsIconic(w.hwnd) ? SW_RESTORE : SW_SHOW);
+    MakeFirstLook(w);
     return;
   }
   Control& c = C(win, ctl);

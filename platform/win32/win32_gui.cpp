@@ -186,6 +186,8 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   }
   auto t = templates_.find(name);
   if (t == templates_.end()) FatalError(kFaultProgram, "没有窗口模板：" + name);
+  // A window waiting to show paints first: nothing of this one shows before the load ends.
+  ShowPending();
 
   auto rec = std::make_unique<Window>(t->second);
   Window& w = *rec;
@@ -238,10 +240,12 @@ bool Gui::LoadWindow(const std::string& name, const std::string& parent, bool mo
   // Only what the window shows at first: a page's controls come when it is shown, the other
   // pages' and the hidden controls' soon after the window has painted (windows cost
   // milliseconds each under Wine). A hidden control that holds others is made at once.
+  // What the window can paint itself is made right after its first paint.
   std::set<std::string> holders;
   for (const Control& c : w.controls) holders.insert(c.def.parent);
+  MarkFirstLook(w);
   for (Control& c : w.controls)
-    if (c.tab < 0 && (c.visible || holders.count(c.def.name))) CreateControl(w, c);
+    if (c.tab < 0 && !c.firstLook && (c.visible || holders.count(c.def.name))) CreateControl(w, c);
   for (Control& c : w.controls)
     if (c.def.kind == Kind::Timer) StartTimer(w, c);
   if (!w.def.enabled) EnableWindow(w.hwnd, FALSE);
@@ -288,10 +292,40 @@ void Gui::ShowPending() {
       w->pendingShow = false;
       ShowWindow(w->hwnd, SW_SHOWNORMAL);
       UpdateWindow(w->hwnd);
+      MakeFirstLook(*w);
       w->painted = true;
       w->paintedAt = GetTickCount64();
       SetTimer(w->hwnd, kIdleTimer, USER_TIMER_MINIMUM, nullptr);
     }
+}
+
+void Gui::MakeFirstLook(Window& w) {
+  // The first paint is what the user sees while the windows are made (input waits in the
+  // queue meanwhile and then finds them); they paint the same picture again.
+  bool due = false;
+  for (const Control& c : w.controls) due = due || (c.firstLook && !c.made);
+  if (!due) return;
+  UpdateWindow(w.hwnd);
+  for (Control& c : w.controls)
+    if (c.firstLook) CreateControl(w, c);
+  w.firstLookMadeAt = GetTickCount();
+}
+
+bool Gui::ForwardToChild(HWND h, UINT msg, WPARAM w, LPARAM l, const Window& win, LRESULT& result) {
+  if (msg < WM_MOUSEFIRST || msg > WM_MOUSELAST || msg == WM_MOUSEWHEEL || msg == WM_MOUSEHWHEEL) return false;
+  // Only what came before those windows: later the system finds them itself.
+  if (!win.firstLookMadeAt || LONG(DWORD(GetMessageTime()) - win.firstLookMadeAt) > 0 || GetCapture() == h) return false;
+  POINT pt{GET_X_LPARAM(l), GET_Y_LPARAM(l)};
+  HWND target = h;
+  for (;;) {
+    HWND child = ChildWindowFromPointEx(target, pt, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED | CWP_SKIPTRANSPARENT);
+    if (!child || child == target) break;
+    MapWindowPoints(target, child, &pt, 1);
+    target = child;
+  }
+  if (target == h) return false;
+  result = SendMessageW(target, msg, w, MAKELPARAM(pt.x, pt.y));
+  return true;
 }
 
 bool Gui::IdleWork(Window& w) {
@@ -371,6 +405,7 @@ void Gui::BringToFront(const std::string& win) {
   Window& w = W(win);
   w.pendingShow = false;
   ShowWindow(w.hwnd, IsIconic(w.hwnd) ? SW_RESTORE : SW_SHOW);
+  MakeFirstLook(w);
   SetForegroundWindow(w.hwnd);
   BringWindowToTop(w.hwnd);
 }
@@ -425,13 +460,15 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   Window& win = *node.win;
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
+  if (ForwardToChild(h, msg, w, l, win, result)) return result;
   switch (msg) {
     case WM_ERASEBKGND:
-      PaintBackground(h, reinterpret_cast<HDC>(w));
-      return 1;
-    case WM_PRINTCLIENT:
-      PaintBackground(h, reinterpret_cast<HDC>(w));
-      return 0;
+    case WM_PRINTCLIENT: {
+      HDC dc = reinterpret_cast<HDC>(w);
+      PaintBackground(h, dc);
+      PaintFirstLook(win, dc);
+      return msg == WM_ERASEBKGND ? 1 : 0;
+    }
     case WM_PAINT: {
       PAINTSTRUCT ps;
       BeginPaint(h, &ps);
@@ -523,6 +560,7 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
 LRESULT Gui::PanelProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
   LRESULT result = 0;
   if (ChildMessage(msg, w, l, result)) return result;
+  if (ForwardToChild(h, msg, w, l, *node.win, result)) return result;
   switch (msg) {
     case WM_ERASEBKGND:
       PaintBackground(h, reinterpret_cast<HDC>(w));

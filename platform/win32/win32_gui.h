@@ -37,8 +37,11 @@ struct Control : plat::ControlState {
   // when its page is first shown, or soon after its window has first painted.
   int tab = -1, tabPage = -1;
   bool made = false;
+  // Its window paints it at the first paint; its own window is made right after that.
+  bool firstLook = false;
   HWND hwnd = nullptr;
-  std::vector<HWND> pages;  // tab control pages
+  std::vector<HWND> pages;  // tab control pages (null until needed)
+  RECT pageRect{};          // where a tab control's pages lie
   bool hover = false;
   bool hasTip = false;  // a label's hover text shows its whole text
   Brush backBrush;  // a check box's or radio's share of its parent's background
@@ -61,6 +64,7 @@ struct Window : plat::FormState<Control> {
   bool browserDue = false;  // a browser place waits for its engine
   bool painted = false;
   ULONGLONG paintedAt = 0;
+  DWORD firstLookMadeAt = 0;  // message time when the controls of the first look had their windows
   std::wstring trayTip;
   HWND labelTips = nullptr;  // the hover texts of its labels that show their text cut (owned by the window)
 };
@@ -186,6 +190,9 @@ class Gui : public plat::Gui {
   bool ChildMessage(UINT msg, WPARAM w, LPARAM l, LRESULT& result);
   // Paints what a window of ours shows behind its children (picture, colour or its parent's).
   void PaintBackground(HWND h, HDC dc);
+  // What a window (ctl -1) or control paints behind its children, of the given size, from the
+  // record; parentBack paints what shows through it.
+  void PaintOwnBackground(const Window& w, int ctl, HDC dc, const RECT& rc, const std::function<void()>& parentBack);
   HFONT FontFor(const plat::ControlDef& def);
   // Draws a label's text (laid out by LayoutLabel) into rc of dc, over what dc already shows.
   void DrawLabelText(HDC dc, const RECT& rc, const Control& c);
@@ -218,6 +225,8 @@ class Gui : public plat::Gui {
   void ShowPending();
   void RedrawTree(HWND h);
   void ShowPage(Window& w, Control& tab);
+  // The window of one page of a tab control, made when first needed.
+  HWND PageWindow(Window& w, Control& tab, int page);
   // Makes the windows of the controls on one page of a tab control (at most limit of them),
   // in template order; false when none was left to make.
   bool MakePage(Window& w, const Control& tab, int page, int limit = 1 << 30);
@@ -235,6 +244,20 @@ class Gui : public plat::Gui {
   void ShowSel(Control& c);
   void StartTimer(Window& w, Control& c);
   void PaintLabel(HWND h, HDC dc, const Control& c);
+  // The picture a picture button shows in the given owner-draw state.
+  void DrawButtonFace(HDC dc, const Control& c, UINT itemState);
+  // Which controls the window paints itself at its first paint: pictures, labels, picture
+  // buttons, empty lists and check boxes without text, outside the pages, with their parents.
+  void MarkFirstLook(Window& w);
+  // The window's first look: those controls as their own windows will paint them.
+  void PaintFirstLook(Window& w, HDC dc);
+  // The background of control ctl (-1: the window) and what shows through it, from the record.
+  void PaintRecordBackground(Window& w, int ctl, HDC dc);
+  // Right after the window's first paint: the windows of the controls it painted, in template order.
+  void MakeFirstLook(Window& w);
+  // A mouse message the system gave a window of ours before the control under it had its
+  // window goes on to that control.
+  bool ForwardToChild(HWND h, UINT msg, WPARAM w, LPARAM l, const Window& win, LRESULT& result);
   // Gives a label the hover text of a text it shows cut, and takes it away again.
   void UpdateLabelTip(Window& w, Control& c);
   // A status bar's text by the labels' rule: one that does not fit ends in "…".

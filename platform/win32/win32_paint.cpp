@@ -2,12 +2,15 @@
 // shared with their children, transparent labels, picture buttons, window shapes and icons.
 #include "platform/win32/win32_api.h"
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "platform/win32/win32_browser.h"
+#include "platform/win32/win32_dib.h"
 #include "platform/win32/win32_gui.h"
 #include "platform/win32/win32_internal.h"
 #include "platform/win32/win32_gbk.h"
@@ -170,23 +173,16 @@ const Picture* Gui::FindPicture(const std::string& name) {
   if (h < 0) h = -h;
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192 || fh.bfOffBits >= size) return nullptr;
   // Every picture becomes a 32-bit top-down DIB, whatever the file's depth.
-  BITMAPINFO target{};
-  target.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  target.bmiHeader.biWidth = w;
-  target.bmiHeader.biHeight = -h;
-  target.bmiHeader.biPlanes = 1;
-  target.bmiHeader.biBitCount = 32;
-  target.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
+  uint32_t* bits = nullptr;
   WindowDc screen(nullptr);
-  Bitmap bmp(CreateDIBSection(screen.get(), &target, DIB_RGB_COLORS, &bits, nullptr, 0));
+  Bitmap bmp = TopDownDib(int(w), int(h), &bits);
   if (!bmp || SetDIBits(screen.get(), bmp.get(), 0, UINT(h), bytes + fh.bfOffBits, info, DIB_RGB_COLORS) <= 0)
     return nullptr;
   GdiFlush();
   pic.bmp = std::move(bmp);
   pic.w = int(w);
   pic.h = int(h);
-  pic.px = static_cast<const uint32_t*>(bits);
+  pic.px = bits;
   return &pic;
 }
 
@@ -243,9 +239,6 @@ void Gui::PaintBackground(HWND h, HDC dc) {
     FillRect(dc, &rc, GetSysColorBrush(COLOR_BTNFACE));
     return;
   }
-  std::string picture;
-  plat::Colour back = plat::kNoColour;
-  bool seeThrough = false;  // shows its parent where it paints nothing itself
   if (node->page >= 0) {
     // A page shows its tab control's body, themed or not: the control paints it for us.
     HWND tab = GetParent(h);
@@ -256,12 +249,20 @@ void Gui::PaintBackground(HWND h, HDC dc) {
     SendMessageW(tab, WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT | PRF_ERASEBKGND);
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
     return;
-  } else if (node->ctl < 0) {
-    picture = node->win->picture;
-    back = node->win->def.background;
+  }
+  PaintOwnBackground(*node->win, node->ctl, dc, rc, [&] { PaintParentBackground(h, dc); });
+}
+
+void Gui::PaintOwnBackground(const Window& w, int ctl, HDC dc, const RECT& rc, const std::function<void()>& parentBack) {
+  std::string picture;
+  plat::Colour back = plat::kNoColour;
+  bool seeThrough = false;  // shows its parent where it paints nothing itself
+  if (ctl < 0) {
+    picture = w.picture;
+    back = w.def.background;
     if (back == plat::kNoColour) back = GetSysColor(COLOR_BTNFACE);
   } else {
-    const Control& c = node->win->controls[size_t(node->ctl)];
+    const Control& c = w.controls[size_t(ctl)];
     back = c.def.background;
     if (c.def.kind == Kind::PictureBox) picture = c.picture;
     if (c.def.kind == Kind::Browser) back = GetSysColor(COLOR_WINDOW);
@@ -271,7 +272,7 @@ void Gui::PaintBackground(HWND h, HDC dc) {
   bool covered = pic && pic->w >= rc.right && pic->h >= rc.bottom;
   if (!covered) {
     if (seeThrough) {
-      PaintParentBackground(h, dc);
+      parentBack();
     } else {
       Brush b(CreateSolidBrush(back));
       FillRect(dc, &rc, b.get());
@@ -395,12 +396,16 @@ void Gui::DrawPictureButton(const DRAWITEMSTRUCT& dis, const Control& c) {
   int w = rc.right - rc.left, h = rc.bottom - rc.top;
   Canvas cv(dis.hDC, w, h);
   PaintParentBackground(dis.hwndItem, cv.dc);
-  const Picture* pic = nullptr;
-  if (dis.itemState & ODS_SELECTED) pic = FindPicture(c.def.downPicture);
-  if (!pic && c.hover && !(dis.itemState & ODS_DISABLED)) pic = FindPicture(c.def.hoverPicture);
-  if (!pic) pic = FindPicture(c.picture);
-  if (pic) DrawPicture(cv.dc, 0, 0, *pic);
+  DrawButtonFace(cv.dc, c, dis.itemState);
   BitBlt(dis.hDC, rc.left, rc.top, w, h, cv.dc, 0, 0, SRCCOPY);
+}
+
+void Gui::DrawButtonFace(HDC dc, const Control& c, UINT itemState) {
+  const Picture* pic = nullptr;
+  if (itemState & ODS_SELECTED) pic = FindPicture(c.def.downPicture);
+  if (!pic && c.hover && !(itemState & ODS_DISABLED)) pic = FindPicture(c.def.hoverPicture);
+  if (!pic) pic = FindPicture(c.picture);
+  if (pic) DrawPicture(dc, 0, 0, *pic);
 }
 
 HBRUSH Gui::BackBrushFor(Control& c, HDC dc) {
@@ -425,16 +430,9 @@ HICON Gui::IconFromPicture(const std::string& name, int /*size*/) {
   if (!pic) return nullptr;
   // Magenta is the see-through colour of icon pictures.
   const uint32_t key = KeyPixel(0xFF00FF);
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = pic->w;
-  bi.bmiHeader.biHeight = -pic->h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  void* bits = nullptr;
-  Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  uint32_t* out = nullptr;
+  Bitmap colour = TopDownDib(pic->w, pic->h, &out);
   if (!colour) return nullptr;
-  auto* out = static_cast<uint32_t*>(bits);
   int stride = ((pic->w + 15) / 16) * 2;  // bytes per row of a monochrome bitmap
   std::vector<unsigned char> mask(size_t(stride) * size_t(pic->h), 0);
   for (int y = 0; y < pic->h; ++y)
@@ -537,6 +535,180 @@ bool Gui::SetWindowIconBytes(const std::string& win, const std::string& ico) {
   w.bigIcon = std::move(big);
   w.smallIcon = std::move(small);
   return true;
+}
+
+namespace {
+
+// Where a check box without text puts its box: at the left, in the middle of its height, one
+// pixel higher where the difference is odd, as the system's button control does.
+RECT CheckBoxRect(const RECT& content, SIZE box) {
+  RECT r = content;
+  r.right = r.left + box.cx;
+  const int delta = int(r.bottom - r.top) - int(box.cy);
+  if (delta > 0) {
+    r.bottom -= delta / 2 + 1;
+    r.top = r.bottom - box.cy;
+  } else if (delta < 0) {
+    r.top -= -delta / 2 + 1;
+    r.bottom = r.top + box.cy;
+  }
+  return r;
+}
+
+// The system's controls of this process draw themselves with the theme: they come from the
+// common controls of version 6 (the program's manifest asks for them), not the classic ones.
+bool ThemedControls() {
+  static const bool themed = [] {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    HMODULE from = nullptr;
+    if (!GetClassInfoExW(nullptr, L"Button", &wc) ||
+        !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(wc.lpfnWndProc), &from))
+      return false;
+    return from != GetModuleHandleW(L"user32.dll");
+  }();
+  return themed && IsAppThemed();
+}
+
+HTHEME ThemeOf(HWND owner, const wchar_t* cls) { return ThemedControls() ? OpenThemeData(owner, cls) : nullptr; }
+
+// A check box's mark as the system's (themed or classic) button control draws it.
+void DrawCheckLook(HWND themeOwner, HDC dc, const RECT& rc, bool checked, bool enabled) {
+  if (HTHEME theme = ThemeOf(themeOwner, L"Button")) {
+    const int state = checked ? (enabled ? CBS_CHECKEDNORMAL : CBS_CHECKEDDISABLED)
+                              : (enabled ? CBS_UNCHECKEDNORMAL : CBS_UNCHECKEDDISABLED);
+    RECT content = rc;
+    GetThemeBackgroundContentRect(theme, dc, BP_CHECKBOX, state, &rc, &content);
+    SIZE box{13, 13};
+    if (FAILED(GetThemePartSize(theme, dc, BP_CHECKBOX, state, &content, TS_DRAW, &box))) box = SIZE{13, 13};
+    RECT r = CheckBoxRect(content, box);
+    DrawThemeBackground(theme, dc, BP_CHECKBOX, state, &r, nullptr);
+    CloseThemeData(theme);
+    return;
+  }
+  RECT r = CheckBoxRect(rc, SIZE{13, 13});
+  DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+}
+
+// An empty list box with a sunken edge: its frame and its blank inside.
+void DrawListLook(HWND themeOwner, HDC dc, const RECT& rc) {
+  if (HTHEME theme = ThemeOf(themeOwner, L"ListBox")) {
+    DrawThemeBackground(theme, dc, 0, 0, &rc, nullptr);
+    CloseThemeData(theme);
+  } else {
+    RECT edge = rc;
+    DrawEdge(dc, &edge, EDGE_SUNKEN, BF_RECT);
+  }
+  RECT inside = rc;
+  InflateRect(&inside, -GetSystemMetrics(SM_CXEDGE), -GetSystemMetrics(SM_CYEDGE));
+  FillRect(dc, &inside, GetSysColorBrush(COLOR_WINDOW));
+}
+
+}  // namespace
+
+void Gui::MarkFirstLook(Window& w) {
+  auto drawn = [](const Control& c) {
+    switch (c.def.kind) {
+      case Kind::Label:
+      case Kind::PictureBox:
+      case Kind::PictureButton:
+        return true;
+      case Kind::CheckBox:
+        return c.text.empty();
+      case Kind::ListBox:
+        return c.items.empty() && c.enabled;
+      default:
+        return false;
+    }
+  };
+  // Only in a window that shows when it is loaded: a hidden one has its controls at once.
+  for (Control& c : w.controls) {
+    const Control* p = w.Find(c.def.parent);
+    c.firstLook = w.def.visible && c.tab < 0 && c.visible && drawn(c) && (c.def.parent.empty() || (p && p->firstLook));
+  }
+  // A container with a child that needs its own window at once is made at once, with its
+  // children.
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (Control& c : w.controls) {
+      Control* p = w.Find(c.def.parent);
+      if (!p) continue;
+      if (p->firstLook && !c.firstLook && c.visible) p->firstLook = false, changed = true;
+      if (!p->firstLook && c.firstLook) c.firstLook = false, changed = true;
+    }
+  }
+}
+
+void Gui::PaintRecordBackground(Window& w, int ctl, HDC dc) {
+  RECT rc{0, 0, 0, 0};
+  if (ctl < 0) {
+    GetClientRect(w.hwnd, &rc);
+  } else {
+    rc.right = w.controls[size_t(ctl)].def.w;
+    rc.bottom = w.controls[size_t(ctl)].def.h;
+  }
+  PaintOwnBackground(w, ctl, dc, rc, [&] {
+    const Control& c = w.controls[size_t(ctl)];
+    POINT old;
+    OffsetViewportOrgEx(dc, -c.def.x, -c.def.y, &old);
+    const Control* p = w.Find(c.def.parent);
+    PaintRecordBackground(w, p ? w.IndexOf(*p) : -1, dc);
+    SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  });
+}
+
+void Gui::PaintFirstLook(Window& w, HDC dc) {
+  // Controls of the system ask for their share of the window's look too: only what the DC shows.
+  RECT shown;
+  if (GetClipBox(dc, &shown) == NULLREGION) return;
+  for (Control& c : w.controls) {
+    if (!c.firstLook || c.made) continue;
+    // The control's place in the window, and what its parents leave of it.
+    RECT place{0, 0, c.def.w, c.def.h};
+    RECT clip = place;
+    for (const Control* p = &c; p; p = w.Find(p->def.parent)) {
+      OffsetRect(&place, p->def.x, p->def.y);
+      OffsetRect(&clip, p->def.x, p->def.y);
+      if (p != &c) {
+        RECT outer{0, 0, p->def.w, p->def.h};
+        for (const Control* q = p; q; q = w.Find(q->def.parent)) OffsetRect(&outer, q->def.x, q->def.y);
+        IntersectRect(&clip, &clip, &outer);
+      }
+    }
+    RECT both;
+    if (!IntersectRect(&both, &clip, &shown)) continue;
+    const int saved = SaveDC(dc);
+    IntersectClipRect(dc, clip.left, clip.top, clip.right, clip.bottom);
+    OffsetViewportOrgEx(dc, place.left, place.top, nullptr);
+    const RECT rc{0, 0, c.def.w, c.def.h};
+    const Control* parent = w.Find(c.def.parent);
+    const int parentIndex = parent ? w.IndexOf(*parent) : -1;
+    if (c.def.kind == Kind::PictureBox) {
+      PaintRecordBackground(w, c.index, dc);
+    } else {
+      OffsetViewportOrgEx(dc, -c.def.x, -c.def.y, nullptr);
+      PaintRecordBackground(w, parentIndex, dc);
+      OffsetViewportOrgEx(dc, c.def.x, c.def.y, nullptr);
+      switch (c.def.kind) {
+        case Kind::Label:
+          DrawLabelText(dc, rc, c);
+          break;
+        case Kind::PictureButton:
+          DrawButtonFace(dc, c, c.enabled ? 0 : ODS_DISABLED);
+          break;
+        case Kind::CheckBox:
+          DrawCheckLook(w.hwnd, dc, rc, c.checked, c.enabled);
+          break;
+        case Kind::ListBox:
+          DrawListLook(w.hwnd, dc, rc);
+          break;
+        default:
+          break;
+      }
+    }
+    RestoreDC(dc, saved);
+  }
 }
 
 }  // namespace win32

@@ -27,6 +27,8 @@
 // WM_APP+2 reads the command file now. Colours are 0x00BBGGRR throughout.
 #include <windows.h>
 
+#include "platform/win32/win32_dib.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -383,16 +385,8 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE, LPSTR, int) {
   logFile = fopen(opt.log.c_str(), "ab");
   StartCopies();
 
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = kWidth;
-  bi.bmiHeader.biHeight = -kHeight;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP dib = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  canvas = static_cast<uint32_t*>(bits);
+  // The canvas lives as long as the process.
+  HBITMAP dib = win32::TopDownDib(kWidth, kHeight, &canvas).release();
   canvasDc = CreateCompatibleDC(nullptr);
   SelectObject(canvasDc, dib);
   for (int i = 0; i < kWidth * kHeight; ++i) canvas[i] = 0x00203040;
