@@ -32,6 +32,8 @@ struct AccountState {
   // Scheme loads started: a load that handles messages between its rows stops when a newer
   // one has taken the pages meanwhile.
   uint32_t schemeLoads = 0;
+  // The scheme file and name of a load whose lists are still filling; empty when none.
+  struct { std::string file, name; } listsFilling;
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.

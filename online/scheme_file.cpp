@@ -209,6 +209,11 @@ std::string SchemeNameProblem(const std::string& raw) {
   return "";
 }
 
+namespace {
+bool FillSchemeLists(OnlineContext& prog, const std::string& bytes, const plat::profile::Reader& reader,
+                     const std::string& name, bool readable, uint32_t load, bool pump = true);
+}  // namespace
+
 void LoadScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
@@ -248,6 +253,38 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
   UpdateSpeedModeIcon(prog);
 
   const uint32_t load = ++prog.account.schemeLoads;
+  // A save run from a message handled between the rows finishes this fill first.
+  prog.account.listsFilling = {};
+  if (readable) prog.account.listsFilling = {file, name};
+  if (!FillSchemeLists(prog, bytes, reader, name, readable, load)) return;
+  if (prog.account.schemeLoads == load) prog.account.listsFilling = {};
+  // Switching that is on follows the new rows with its hotkeys.
+  SuitListChanged(prog);
+  FashionListChanged(prog);
+}
+
+void FinishSchemeLoad(OnlineContext& prog) {
+  const auto [file, name] = prog.account.listsFilling;
+  if (file.empty()) return;
+  prog.account.listsFilling = {};
+  // The fill under way stops at its next round of messages; this one fills the lists whole.
+  const uint32_t load = ++prog.account.schemeLoads;
+  std::string bytes;
+  if (!prog.sys.ReadWholeFile(file, bytes)) bytes.clear();
+  const plat::profile::Reader reader(bytes);
+  FillSchemeLists(prog, bytes, reader, name, true, load, false);
+  SuitListChanged(prog);
+  FashionListChanged(prog);
+}
+
+namespace {
+
+// The three lists of a scheme from its file's text. With pump, the window's messages are
+// handled between rows of a long list; false when a newer load took the pages meanwhile.
+bool FillSchemeLists(OnlineContext& prog, const std::string& bytes, const plat::profile::Reader& reader,
+                     const std::string& name, bool readable, uint32_t load, bool pump) {
+  plat::Gui& gui = prog.gui;
+  auto read = [&](const std::string& section, const std::string& key) { return reader.Get(section, key, ""); };
   int rows = 0;
   const std::vector<SchemeList> lists = AllSchemeLists();
   for (const SchemeList& l : lists) gui.ListClear(kMainWindow, l.control);
@@ -257,9 +294,9 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
     for (const std::string& key : SectionKeysOfText(bytes, section).keys) {
       // Long lists: the window stays live while they fill; a load started meanwhile (from
       // a handler run here) has filled the pages with its own scheme.
-      if (++rows % kRowsBetweenPumps == 0) {
+      if (pump && ++rows % kRowsBetweenPumps == 0) {
         gui.ProcessMessages();
-        if (prog.account.schemeLoads != load) return;
+        if (prog.account.schemeLoads != load) return false;
       }
       std::vector<std::string> cells = SplitSchemeRow(read(section, key));
       cells.resize(size_t(l.cells));
@@ -275,12 +312,8 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
       gui.SetListChecked(kMainWindow, l.control, row, cells[KeyListRow::kStoredTick] == "1");
     }
   }
-  // Switching that is on follows the new rows with its hotkeys.
-  SuitListChanged(prog);
-  FashionListChanged(prog);
+  return true;
 }
-
-namespace {
 
 // Whether every section the old file lists is listed in the new one too (names compare as
 // the profile functions compare them; a write may drop blanks a header kept).
@@ -306,6 +339,8 @@ bool PutInPlace(plat::System& sys, const std::string& file, const std::string& t
 
 bool WriteScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
+  // Lists still filling from a load would be saved cut.
+  FinishSchemeLoad(prog);
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
   // The file is read once, its new text made in memory as the profile functions would write

@@ -288,6 +288,22 @@ TEST_F(SchemePages, ALongListFillsWithTheWindowLiveAndANewerLoadWins) {
   EXPECT_EQ(gui.GetText(kMainWindow, autofire_page::kInterval), "7");
 }
 
+TEST_F(SchemePages, ASaveWhileALongListFillsSavesTheWholeList) {
+  std::string text = "[Big]\r\ntime0=5\r\n[Big-lfset]\r\n";
+  for (int r = 1; r <= 1000; ++r) text += std::to_string(r) + "=A键|65|1\r\n";
+  world.sys.WriteWholeFile(file, text);
+  bool saved = false;
+  world.core.pumpHooks.push_back([&] {
+    if (saved || gui.ListCount(kMainWindow, autofire_page::kKeyList) < 500) return;
+    saved = true;
+    EXPECT_TRUE(WriteScheme(prog, "Big"));
+  });
+  LoadScheme(prog, "Big");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(gui.ListCount(kMainWindow, autofire_page::kKeyList), 1000);
+  EXPECT_EQ(ListSectionKeys(prog, file, "Big-lfset").count, 1000);
+}
+
 TEST_F(SchemePages, TheSpeedModePictureFollowsItsBoxAsASchemeSetsIt) {
   world.sys.WriteWholeFile(file, "[on]\r\nset7=0\r\n[off]\r\nset7=1\r\n");
   LoadScheme(prog, "on");
