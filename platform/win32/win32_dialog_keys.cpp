@@ -50,6 +50,12 @@ bool Gui::TakeDialogKey(MSG& m) {
   return true;
 }
 
+bool Gui::RefuseKeyMenu(const Window& win, WPARAM w, LPARAM l) const {
+  // With no menu bar it would only open the system menu's loop, unseen in a window without a
+  // frame, and draw the small icon over it. Alt+Space still opens that menu.
+  return (w & 0xFFF0) == SC_KEYMENU && l != ' ' && !GetMenu(win.hwnd) && win.def.border == plat::Border::None;
+}
+
 bool Gui::KeepSystemKey(const Control& c, UINT msg, WPARAM w) {
   if (c.def.kind != Kind::Edit || !(c.def.flags & plat::kKeyCapture)) return false;
   // The system never sees them: it arms its menu mode on these and starts it on the release.
