@@ -537,6 +537,9 @@ LRESULT Gui::TopProc(HWND h, UINT msg, WPARAM w, LPARAM l, const Node& node) {
     case WM_SYSKEYUP:
       if (TakeKeptKeyUp(w)) return 0;
       break;
+    case WM_SYSCOMMAND:
+      if (RefuseKeyMenu(win, w, l)) return 0;
+      break;
     case WM_RBUTTONUP:
     case WM_LBUTTONDBLCLK:
       RaiseMouse(msg, w, l, node);

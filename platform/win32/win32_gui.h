@@ -201,6 +201,10 @@ class Gui : public plat::Gui {
   // Dialog keys and key fields (win32_dialog_keys.cpp). A message about to be handled:
   // Return or Escape in a window with the button for it is taken (made WM_NULL) and presses it.
   bool TakeDialogKey(MSG& m);
+  // Tab / Shift+Tab in such a window: the focus goes to the next / previous tab stop.
+  bool TakeTabKey(MSG& m, HWND root, Window& win);
+  // The keyboard's menu mode (Alt or F10 alone) of a window without a menu bar: refused.
+  bool RefuseKeyMenu(const Window& win, WPARAM w, LPARAM l) const;
   // A system key (Alt, F10, Alt with another) in a key field: true when the field keeps it.
   bool KeepSystemKey(const Control& c, UINT msg, WPARAM w);
   // The release of a key a key field kept, arriving where the focus has gone since.

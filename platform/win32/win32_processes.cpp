@@ -59,7 +59,13 @@ plat::StartResult Processes::StartProgram(const std::string& exePath, const std:
   plat::StartResult r;
   if (!CreateProcessW(app.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, dir.empty() ? nullptr : dir.c_str(),
                       &si, &pi)) {
-    r.failure = SystemErrorText(GetLastError());
+    DWORD error = GetLastError();
+    // The system blames a missing working folder before a missing program file; the file
+    // is what the user has to put right.
+    if (GetFileAttributesW(app.c_str()) == INVALID_FILE_ATTRIBUTES &&
+        (GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND))
+      error = ERROR_FILE_NOT_FOUND;
+    r.failure = SystemErrorText(error);
     return r;
   }
   Kernel thread(pi.hThread), process(pi.hProcess);

@@ -174,6 +174,12 @@ TEST(Win32Processes, StartsTheNamedFileInTheGivenFolderWithItsCommandLine) {
   EXPECT_NE(none.failure, "");
   EXPECT_EQ(none.failure.find("错误 "), std::string::npos);
   std::printf("[  NOTE    ] the system's reason: %s\n", frame_test::Utf8(Wide(none.failure)).c_str());
+  // A missing file in a missing folder: the reason is still the file's, not the folder's.
+  const plat::StartResult nowhere =
+      ps.StartProgram(folder + "\\tools\\none.exe", "", folder + "\\tools\\", 0);
+  EXPECT_EQ(nowhere.pid, 0u);
+  EXPECT_EQ(nowhere.failure, win32::SystemErrorText(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(none.failure, win32::SystemErrorText(ERROR_FILE_NOT_FOUND));
 }
 
 TEST(Win32Processes, IdsAndWorkingSetTrim) {

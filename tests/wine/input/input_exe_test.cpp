@@ -136,4 +136,33 @@ TEST(ProgramKeys, AltAndF10InAKeyFieldAreKeysAndStartNoMenuMode) {
   }
 }
 
+TEST(ProgramKeys, AltAndF10OutsideAKeyFieldStartNoMenuMode) {
+  wine_test::ParkCursor();
+  TheProgram prog;
+  ASSERT_TRUE(prog.Start());
+  HWND menu = Control(prog.main, main_window::MenuItemLabel(main_window::kEnhanceMenuItem));
+  HWND field = Control(prog.main, unequip_group::kHotkey);  // 脱装热键
+  ASSERT_NE(menu, nullptr);
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(wine_test::BringToFront(prog.main));
+  Click(menu);
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
+  Click(field);
+  ASSERT_TRUE(FocusOn(field));
+  // The capture moves the focus on, off the field.
+  ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand("0x72")));
+  ASSERT_TRUE(wine_test::PumpUntil([&] { return TextOf(field) == Wide("F3键"); }, 10000));
+  for (const char* key : {"0x12", "0x79"}) {
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(wine_test::BringToFront(prog.main));
+    ASSERT_TRUE(wine_test::RunAndWait(wine_test::PressKeyCommand(key)));
+    wine_test::PumpFor(500);
+    EXPECT_FALSE(InMenuMode(prog.main));
+    // A menu loop left open would take the next key.
+    if (InMenuMode(prog.main)) wine_test::RunAndWait(wine_test::PressKeyCommand("0x1B"));
+    wine_test::PumpFor(200);
+  }
+  EXPECT_EQ(TextOf(field), Wide("F3键"));
+}
+
 }  // namespace

@@ -723,4 +723,34 @@ TEST(SchemesWine, ReturnAndEscapePressTheDialogsButtons) {
   EXPECT_EQ(WaitForSingleObject(program.pi.hProcess, 20000), WAIT_OBJECT_0);
 }
 
+TEST(SchemesWine, TabTakesTheLoginWindowFromTheNameToThePassword) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
+  const std::string folder = TempDir() + "\\tab key";
+  PrepareFolder(folder, peer, false);
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
+  Click(program.Main(main_window::kLoginLink));
+  HWND login = program.Window("登陆：");
+  ASSERT_TRUE(login);
+  HWND account = ControlIn(login, loginDef, login_window::kAccountBox);
+  HWND password = ControlIn(login, loginDef, login_window::kPassword);
+  HWND accountEdit = FindWindowExW(account, nullptr, L"Edit", nullptr);
+  ASSERT_TRUE(account && password && accountEdit);
+  ASSERT_TRUE(BringToFront(login));
+  Click(accountEdit);
+  ASSERT_TRUE(FocusOn(accountEdit));
+  program.SetText(account, "player");
+  ASSERT_TRUE(RunAndWait(PressKeyCommand("0x09")));
+  EXPECT_TRUE(FocusOn(password));
+  // "pa ss", typed.
+  ASSERT_TRUE(RunAndWait(PressKeyCommand("0x50 0x41 0x20 0x53 0x53")));
+  EXPECT_TRUE(PumpUntil([&] { return Gbk(TextOf(password)) == kSecret; }, 10000)) << Gbk(TextOf(password));
+  EXPECT_EQ(Gbk(TextOf(account)), "player");
+  ASSERT_TRUE(RunAndWait(PressKeyCommand("0x0D")));
+  EXPECT_TRUE(program.WaitForMain(main_window::kAccountLabel, kUser)) << program.MainText(main_window::kAccountLabel);
+}
+
 }  // namespace
