@@ -1,15 +1,12 @@
 // The program's start: the runtime's set-up, then the program's own entry.
 #include "platform/win32/win32_api.h"
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "frame/entry.h"
 #include "app/program.h"
 #include "platform/win32/win32_world.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  // The embedded browser and the COM helpers need OLE on the GUI thread.
-  OleInitialize(nullptr);
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES |
                                            ICC_PROGRESS_CLASS | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES |
                                            ICC_STANDARD_CLASSES};

@@ -25,6 +25,15 @@ struct AccountState {
   // answers with an older copy, which must not replace the file.
   uint32_t localEdits = 0;
   std::map<std::string, SchemeUploadRun> uploads;  // by scheme file path: one run per file
+  // By scheme file path: the digest of the file a save left unsent ("" when it could not be
+  // read). The mark file beside it says the same across runs; this holds it for the run
+  // also when the disk could not take the mark.
+  std::map<std::string, std::string> unsent;
+  // Scheme loads started: a load that handles messages between its rows stops when a newer
+  // one has taken the pages meanwhile.
+  uint32_t schemeLoads = 0;
+  // The scheme file and name of a load whose lists are still filling; empty when none.
+  struct { std::string file, name; } listsFilling;
 };
 
 // Somebody is logged in: the Account name is neither the guest value nor empty.

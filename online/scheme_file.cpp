@@ -24,18 +24,18 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The lines of a text; CR LF, LF and a lone CR each end one.
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
+// Calls f(line) for each line of a text, until f returns false; CR LF, LF and a lone CR
+// each end one.
+template <typename F>
+void ForEachLine(const std::string& text, F&& f) {
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.push_back(text.substr(start, i - start));
+    if (!f(text.substr(start, i - start))) return;
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
+  if (start < text.size()) f(text.substr(start));
 }
 
 // A section header line: "[" after leading blanks, closed by its last "]"; the name
@@ -69,6 +69,9 @@ bool IsDeviceName(const std::string& base) {
     return base[3] >= '0' && base[3] <= '9';
   return false;
 }
+
+// Rows a load adds between two rounds of the window's messages.
+constexpr int kRowsBetweenPumps = 64;
 
 // Absent keys read as this; no value of a profile file holds a byte 0x01 by itself.
 constexpr const char* kAbsent = "\x01";
@@ -121,23 +124,24 @@ SectionKeys SectionKeysOfText(const std::string& text, const std::string& sectio
   SectionKeys out;
   const std::string wanted = Trim(section);
   bool inside = false;
-  for (const std::string& line : Lines(gbk::AsText(text))) {
+  ForEachLine(text.substr(0, text.find('\0')), [&](const std::string& line) {
     std::string name;
     if (HeaderName(line, name)) {
-      if (inside) break;
+      if (inside) return false;
       if (gbk::EqualsNoCase(name, wanted)) {
         inside = true;
         out.count = 0;
       }
-      continue;
+      return true;
     }
-    if (!inside) continue;
+    if (!inside) return true;
     const size_t eq = line.find('=');
-    if (eq == std::string::npos) continue;
+    if (eq == std::string::npos) return true;
     // Every "=" line is a key, an empty or a repeated one too; the profile reader gives a
     // repeated key the value of its first line.
     out.keys.push_back(Trim(line.substr(0, eq)));
-  }
+    return true;
+  });
   if (inside) out.count = int(out.keys.size());
   return out;
 }
@@ -178,7 +182,10 @@ std::vector<std::string> SchemeNamesOfFile(OnlineContext& prog, const std::strin
       return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
     });
   };
-  for (const std::string& s : prog.sys.ProfileSections(path))
+  // One read and parse of the file, by the profile functions' rules.
+  std::string bytes;
+  if (!prog.sys.ReadWholeFile(path, bytes)) return names;
+  for (const std::string& s : plat::profile::Reader(bytes).Sections())
     if (!isList(s)) names.push_back(s);
   return names;
 }
@@ -202,13 +209,22 @@ std::string SchemeNameProblem(const std::string& raw) {
   return "";
 }
 
+namespace {
+bool FillSchemeLists(OnlineContext& prog, const std::string& bytes, const plat::profile::Reader& reader,
+                     const std::string& name, bool readable, uint32_t load, bool pump = true);
+}  // namespace
+
 void LoadScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   // No file, or the empty name (which would address the keys above the first header): nothing is read.
   const bool readable = !file.empty() && !name.empty();
+  // The file is read and parsed once for all its keys and rows, by the profile functions' rules.
+  std::string bytes;
+  if (!readable || !prog.sys.ReadWholeFile(file, bytes)) bytes.clear();
+  const plat::profile::Reader reader(bytes);
   auto read = [&](const std::string& section, const std::string& key, const char* def = "") -> std::string {
-    return readable ? prog.sys.ProfileGet(file, section, key, def) : def;
+    return readable ? reader.Get(section, key, def) : def;
   };
 
   for (const SchemeField& f : AllSchemeFields()) {
@@ -236,12 +252,52 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
   // The speed-mode picture shows its box's state, however the box got it.
   UpdateSpeedModeIcon(prog);
 
+  const uint32_t load = ++prog.account.schemeLoads;
+  // A save run from a message handled between the rows finishes this fill first.
+  prog.account.listsFilling = {};
+  if (readable) prog.account.listsFilling = {file, name};
+  if (!FillSchemeLists(prog, bytes, reader, name, readable, load)) return;
+  if (prog.account.schemeLoads == load) prog.account.listsFilling = {};
+  // Switching that is on follows the new rows with its hotkeys.
+  SuitListChanged(prog);
+  FashionListChanged(prog);
+}
+
+void FinishSchemeLoad(OnlineContext& prog) {
+  const auto [file, name] = prog.account.listsFilling;
+  if (file.empty()) return;
+  prog.account.listsFilling = {};
+  // The fill under way stops at its next round of messages; this one fills the lists whole.
+  const uint32_t load = ++prog.account.schemeLoads;
+  std::string bytes;
+  if (!prog.sys.ReadWholeFile(file, bytes)) bytes.clear();
+  const plat::profile::Reader reader(bytes);
+  FillSchemeLists(prog, bytes, reader, name, true, load, false);
+  SuitListChanged(prog);
+  FashionListChanged(prog);
+}
+
+namespace {
+
+// The three lists of a scheme from its file's text. With pump, the window's messages are
+// handled between rows of a long list; false when a newer load took the pages meanwhile.
+bool FillSchemeLists(OnlineContext& prog, const std::string& bytes, const plat::profile::Reader& reader,
+                     const std::string& name, bool readable, uint32_t load, bool pump) {
+  plat::Gui& gui = prog.gui;
+  auto read = [&](const std::string& section, const std::string& key) { return reader.Get(section, key, ""); };
+  int rows = 0;
   const std::vector<SchemeList> lists = AllSchemeLists();
   for (const SchemeList& l : lists) gui.ListClear(kMainWindow, l.control);
   for (const SchemeList& l : lists) {
     if (!readable) continue;
     const std::string section = name + l.suffix;
-    for (const std::string& key : ListSectionKeys(prog, file, section).keys) {
+    for (const std::string& key : SectionKeysOfText(bytes, section).keys) {
+      // Long lists: the window stays live while they fill; a load started meanwhile (from
+      // a handler run here) has filled the pages with its own scheme.
+      if (pump && ++rows % kRowsBetweenPumps == 0) {
+        gui.ProcessMessages();
+        if (prog.account.schemeLoads != load) return false;
+      }
       std::vector<std::string> cells = SplitSchemeRow(read(section, key));
       cells.resize(size_t(l.cells));
       if (l.rows == SchemeRows::Cells) {
@@ -256,12 +312,8 @@ void LoadScheme(OnlineContext& prog, const std::string& name) {
       gui.SetListChecked(kMainWindow, l.control, row, cells[KeyListRow::kStoredTick] == "1");
     }
   }
-  // Switching that is on follows the new rows with its hotkeys.
-  SuitListChanged(prog);
-  FashionListChanged(prog);
+  return true;
 }
-
-namespace {
 
 // Whether every section the old file lists is listed in the new one too (names compare as
 // the profile functions compare them; a write may drop blanks a header kept).
@@ -287,6 +339,8 @@ bool PutInPlace(plat::System& sys, const std::string& file, const std::string& t
 
 bool WriteScheme(OnlineContext& prog, const std::string& name) {
   plat::Gui& gui = prog.gui;
+  // Lists still filling from a load would be saved cut.
+  FinishSchemeLoad(prog);
   const std::string file = SchemeFilePathOf(prog, prog.online.accountName);
   if (file.empty()) return false;
   // The file is read once, its new text made in memory as the profile functions would write

@@ -51,6 +51,8 @@ std::string SchemeNameProblem(const std::string& name);
 // Fills the pages' scheme fields and lists from scheme `name` of the current account's
 // file; a missing file, scheme or key loads the fields' fallbacks and empty lists.
 void LoadScheme(OnlineContext& prog, const std::string& name);
+// Fills at once the lists of a load that is still filling them, if one is.
+void FinishSchemeLoad(OnlineContext& prog);
 // Writes the pages into scheme `name` of the current account's file, in one step: true
 // only when the file holds every scheme it held and the one saved; false when the file
 // could not be read, written whole or put in place, and then it is as it was.

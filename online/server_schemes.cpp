@@ -29,8 +29,12 @@ std::string DigestOf(const std::string& bytes) { return AsciiLower(Md5Hex(bytes)
 void ClearMarkIfSent(OnlineContext& prog, const std::string& path, const std::string& sent) {
   std::string now, mark;
   if (!prog.sys.ReadWholeFile(path, now) || now != sent) return;
+  const std::string digest = DigestOf(sent);
+  if (auto kept = prog.account.unsent.find(path);
+      kept != prog.account.unsent.end() && !kept->second.empty() && kept->second != digest)
+    return;
   if (prog.sys.ReadWholeFile(MarkPath(path), mark) && !Trim(mark, " \t\r\n").empty() &&
-      Trim(mark, " \t\r\n") != DigestOf(sent))
+      Trim(mark, " \t\r\n") != digest)
     return;
   MarkUnsentSchemes(prog, path, false);
 }
@@ -82,14 +86,23 @@ bool IsSchemeFileText(const std::string& text) {
   return sawHeader;
 }
 
-bool HasUnsentSchemes(OnlineContext& prog, const std::string& path) { return prog.sys.FindFile(MarkPath(path)); }
+bool HasUnsentSchemes(OnlineContext& prog, const std::string& path) {
+  return prog.account.unsent.count(path) > 0 || prog.sys.FindFile(MarkPath(path));
+}
 
 void MarkUnsentSchemes(OnlineContext& prog, const std::string& path, bool unsent) {
   if (unsent) {
     std::string text;
-    prog.sys.WriteWholeFile(MarkPath(path), prog.sys.ReadWholeFile(path, text) ? DigestOf(text) : "");
-  } else if (HasUnsentSchemes(prog, path)) {
-    prog.sys.DeleteFile(MarkPath(path));
+    const std::string digest = prog.sys.ReadWholeFile(path, text) ? DigestOf(text) : "";
+    prog.account.unsent[path] = digest;
+    // A cut digest would name another file, which no upload clears: an empty mark (unsent,
+    // whatever the file holds) takes its place where the disk allows.
+    if (!prog.sys.WriteWholeFile(MarkPath(path), digest) && !prog.sys.WriteWholeFile(MarkPath(path), "") &&
+        prog.sys.FindFile(MarkPath(path)))
+      prog.sys.DeleteFile(MarkPath(path));
+  } else {
+    prog.account.unsent.erase(path);
+    if (prog.sys.FindFile(MarkPath(path))) prog.sys.DeleteFile(MarkPath(path));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/ascii.h"
 #include "base/gbk_text.h"
@@ -181,17 +182,69 @@ bool DeleteSectionIn(std::vector<Section>& sections, const std::string& section)
   return false;
 }
 
+// What a read gives for a key found (null: not found, or a line without "=").
+std::string ValueOrDefault(const Key* k, const std::string& def) {
+  if (k && k->value) return Cut(Unquote(*k->value));
+  // Trailing spaces of the default go, but never its first character (as the system does).
+  std::string d = Arg(def);
+  while (d.size() > 1 && d.back() == ' ') d.pop_back();
+  return Cut(d);
+}
+
+// A name as SameName sees it: two names are the same exactly when these are equal.
+std::string Folded(const std::string& name) {
+  std::string out = name;
+  gbk::ForEachChar(name, [&](size_t at, size_t n) {
+    if (n == 1) out[at] = AsciiLower(name[at]);
+  });
+  return out;
+}
+
 }  // namespace
 
 std::string Get(const std::string& file, const std::string& section, const std::string& key,
                 const std::string& def) {
   auto sections = Parse(file);
-  if (Section* s = FindSection(sections, Trim(Arg(section))))
-    if (Key* k = FindKey(*s, Trim(Arg(key))); k && k->value) return Cut(Unquote(*k->value));
-  // Trailing spaces of the default go, but never its first character (as the system does).
-  std::string d = Arg(def);
-  while (d.size() > 1 && d.back() == ' ') d.pop_back();
-  return Cut(d);
+  Key* k = nullptr;
+  if (Section* s = FindSection(sections, Trim(Arg(section)))) k = FindKey(*s, Trim(Arg(key)));
+  return ValueOrDefault(k, def);
+}
+
+// The first section of each name and, once a section is read, the first key of each name
+// in it: what FindSection and FindKey would find.
+struct Reader::State {
+  std::vector<Section> sections;
+  std::unordered_map<std::string, size_t> firstSection;
+  mutable std::unordered_map<size_t, std::unordered_map<std::string, size_t>> firstKey;
+
+  const Key* Find(const std::string& section, const std::string& key) const {
+    auto s = firstSection.find(Folded(Trim(Arg(section))));
+    if (s == firstSection.end()) return nullptr;
+    auto [keys, fresh] = firstKey.try_emplace(s->second);
+    const std::vector<Key>& all = sections[s->second].keys;
+    if (fresh)
+      for (size_t i = 0; i < all.size(); ++i) keys->second.try_emplace(Folded(all[i].name), i);
+    auto k = keys->second.find(Folded(Trim(Arg(key))));
+    return k == keys->second.end() ? nullptr : &all[k->second];
+  }
+};
+
+Reader::Reader(const std::string& file) : s_(std::make_unique<State>()) {
+  s_->sections = Parse(file);
+  for (size_t i = 0; i < s_->sections.size(); ++i) s_->firstSection.try_emplace(Folded(s_->sections[i].name), i);
+}
+
+Reader::~Reader() = default;
+
+std::string Reader::Get(const std::string& section, const std::string& key, const std::string& def) const {
+  return ValueOrDefault(s_->Find(section, key), def);
+}
+
+std::vector<std::string> Reader::Sections() const {
+  std::vector<std::string> out;
+  for (const auto& s : s_->sections)
+    if (!s.name.empty()) out.push_back(s.name);
+  return out;
 }
 
 std::string Set(const std::string& file, const std::string& section, const std::string& key,
@@ -217,12 +270,7 @@ std::string Delete(const std::string& file, const std::string& section, const st
   return file;
 }
 
-std::vector<std::string> Sections(const std::string& file) {
-  std::vector<std::string> out;
-  for (const auto& s : Parse(file))
-    if (!s.name.empty()) out.push_back(s.name);
-  return out;
-}
+std::vector<std::string> Sections(const std::string& file) { return Reader(file).Sections(); }
 
 // The sections as the file would hold them after the writes so far. Each call of the
 // system reads the file the one before it wrote; that reading is done here only where it

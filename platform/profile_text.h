@@ -16,6 +16,21 @@ std::string Set(const std::string& file, const std::string& section, const std::
 std::string Delete(const std::string& file, const std::string& section, const std::string& key);
 std::vector<std::string> Sections(const std::string& file);
 
+// Many reads of one file's text, parsed once: each result is what Get and Sections give
+// for that text, found through an index rather than a search from the top.
+class Reader {
+ public:
+  explicit Reader(const std::string& file);
+  ~Reader();
+
+  std::string Get(const std::string& section, const std::string& key, const std::string& def) const;
+  std::vector<std::string> Sections() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
 // Many writes to one file's text, parsed once and joined once: Text() is what the same
 // calls of Set and Delete, one after the other, would leave.
 class Editor {

@@ -58,11 +58,14 @@ bool System::Spill(const std::string& real, const std::string& bytes, bool* open
   std::ofstream out(real, std::ios::binary | std::ios::trunc);
   if (opened) *opened = bool(out);
   if (!out) return false;
-  const bool fits = fileSizeLimit < 0 || int64_t(bytes.size()) <= fileSizeLimit;
-  const size_t n = fits ? bytes.size() : size_t(fileSizeLimit);
+  int64_t room = fileSizeLimit;
+  if (diskBytesLeft >= 0 && (room < 0 || diskBytesLeft < room)) room = diskBytesLeft;
+  const bool fits = room < 0 || int64_t(bytes.size()) <= room;
+  const size_t n = fits ? bytes.size() : size_t(room);
   out.write(bytes.data(), std::streamsize(n));
   out.close();  // the buffered bytes go out here: a failure shows only now
   bytesWritten += int64_t(n);
+  if (diskBytesLeft >= 0) diskBytesLeft -= int64_t(n);
   return fits && !out.fail();
 }
 

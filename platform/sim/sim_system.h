@@ -82,6 +82,9 @@ class System : public plat::System {
   std::vector<std::string> readOnlyFiles;   // program paths whose writes fail, as a read-only file's do
   int64_t fileSizeLimit = -1;  // bytes a write may put into a file (a full disk, a size limit); -1: any
   int64_t bytesWritten = 0;    // bytes that writes have put on disk, all files together
+  // Bytes that writes may still put on disk, all files together (a disk filling up; what a
+  // write replaces or a delete removes is not given back); -1: any.
+  int64_t diskBytesLeft = -1;
 
  private:
   bool Writable(const std::string& real) const;

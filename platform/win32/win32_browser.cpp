@@ -5,6 +5,7 @@
 #include <exdisp.h>
 #include <ole2.h>
 
+#include "platform/win32/win32_com_wrappers.h"
 #include "platform/win32/win32_gbk.h"
 
 namespace win32 {
@@ -118,6 +119,7 @@ struct Browser::Site final : IOleClientSite, IOleInPlaceSite, IOleInPlaceFrame {
 
 std::unique_ptr<Browser> Browser::Create(HWND host, const std::string& url) {
   std::unique_ptr<Browser> b(new Browser(host));
+  OleOnGuiThread();
   IUnknown* engine = nullptr;
   if (FAILED(CoCreateInstance(kHtmlDocument, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                               reinterpret_cast<void**>(&engine))))

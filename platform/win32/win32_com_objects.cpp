@@ -92,7 +92,10 @@ IDispatch* Com::ObjectOf(plat::ComObject h) {
   return it == entries_.end() ? nullptr : it->second->object;
 }
 
-plat::ComObject Com::CreateObject(const std::string& progId) { return AddObject(CreateDispatch(Wide(progId))); }
+plat::ComObject Com::CreateObject(const std::string& progId) {
+  OleOnGuiThread();
+  return AddObject(CreateDispatch(Wide(progId)));
+}
 
 plat::ComObject Com::CallObject(plat::ComObject obj, const std::string& name, const std::vector<plat::ComArg>& args) {
   IDispatch* d = ObjectOf(obj);

@@ -1,8 +1,17 @@
 #include "platform/win32/win32_com_wrappers.h"
 
+#include <ole2.h>
+
 #include <utility>
 
 namespace win32 {
+
+void OleOnGuiThread() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  OleInitialize(nullptr);
+}
 
 IDispatch* CreateDispatch(const std::wstring& progId) {
   CLSID clsid;

@@ -10,6 +10,9 @@
 
 namespace win32 {
 
+// OLE on the GUI thread, started at its first need (the browser, an automation object)
+// rather than at the entry: its start-up and oleaut32's loading come after the first paint.
+void OleOnGuiThread();
 // A late-bound object by its programmatic id; null when it cannot be created.
 IDispatch* CreateDispatch(const std::wstring& progId);
 // Invokes a member by its name; the arguments are in Invoke's order, the last one first.

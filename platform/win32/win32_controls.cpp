@@ -839,6 +839,8 @@ int LiveSel(const Control& c) {
     case Kind::Combo:
       return int(SendMessageW(c.hwnd, CB_GETCURSEL, 0, 0));
     case Kind::ListView:
+      // The count is kept by the control; the search for a selected row walks every row.
+      if (SendMessageW(c.hwnd, LVM_GETSELECTEDCOUNT, 0, 0) == 0) return -1;
       return int(SendMessageW(c.hwnd, LVM_GETNEXTITEM, WPARAM(-1), LVNI_SELECTED));
     default:
       return c.sel;

@@ -72,6 +72,11 @@ const std::vector<Case>& Cases() {
        "[a]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n",
        {{Op::Get, "a", "k", "", "1"}},
        std::nullopt},
+      {"the first key of a name is the one read, a line without '=' too; a later section of that name is not searched",
+       "[a]\r\nK\r\nk=1\r\nj=2\r\nJ=3\r\n[b]\r\nx=1\r\n[A]\r\nm=4\r\nj=5\r\n",
+       {{Op::Get, "a", "k", "d", "d"}, {Op::Get, "A", "J", "", "2"}, {Op::Get, "a", "m", "d", "d"},
+        {Op::Get, "b", "x", "", "1"}, {Op::Sections, "", "", "", "a,b,A"}},
+       std::nullopt},
       {"LF-only file is read and written",
        "[a]\nk=1",
        {{Op::Get, "a", "k", "", "1"}, {Op::Set, "a", "m", "2", ""}},
@@ -213,13 +218,25 @@ TEST(ProfileContract, Table) {
     if (c.initial) {
       ASSERT_TRUE(sys.WriteWholeFile(file, *c.initial));
     }
+    // The program's reader of a whole file must find what the profile functions find.
+    auto reader = [&] {
+      std::string bytes;
+      if (!sys.ReadWholeFile(file, bytes)) bytes.clear();
+      return plat::profile::Reader(bytes);
+    };
     for (const Step& s : c.steps) {
       switch (s.op) {
-        case Op::Get: EXPECT_EQ(sys.ProfileGet(file, s.section, s.key, s.value), s.expect) << s.key; break;
+        case Op::Get:
+          EXPECT_EQ(sys.ProfileGet(file, s.section, s.key, s.value), s.expect) << s.key;
+          EXPECT_EQ(reader().Get(s.section, s.key, s.value), s.expect) << "reader: " << s.key;
+          break;
         case Op::Set: EXPECT_TRUE(sys.ProfileSet(file, s.section, s.key, s.value)); break;
         case Op::DeleteKey: sys.ProfileDelete(file, s.section, s.key); break;
         case Op::DeleteSection: sys.ProfileDelete(file, s.section, ""); break;
-        case Op::Sections: EXPECT_EQ(Join(sys.ProfileSections(file)), s.expect); break;
+        case Op::Sections:
+          EXPECT_EQ(Join(sys.ProfileSections(file)), s.expect);
+          EXPECT_EQ(Join(reader().Sections()), s.expect) << "reader";
+          break;
         case Op::Write: EXPECT_EQ(sys.WriteWholeFile(file, s.value) ? "1" : "0", s.expect); break;
         case Op::Size: {
           std::string bytes;

@@ -63,3 +63,30 @@ TEST(ProfileEditor, EveryCopyOfASectionOrEveryCopyButTheFirstGoes) {
 }
 
 }  // namespace
+
+// One parse for many reads finds what a read of the whole text finds, for every name the
+// files hold, spelt in other letter cases, with blanks, cut at a NUL or by a lone lead byte.
+TEST(ProfileReader, EveryReadGivesWhatAReadOfTheWholeTextGives) {
+  static const char kWithNul[] = "[ a \0x]\r\nk=1\r\n[a]\r\nm=\0\r\n \0 =2\r\n[\x81" "A]\r\nk=ab\x81";
+  const std::vector<std::string> files = {
+      "",
+      "k=0\r\n=1\r\n[a]\r\nK\r\nk=1\r\nk=2\r\nJ=\"q\"\r\n[b]\r\nx=1\r\n[A]\r\nm=4\r\nj=5\r\n[]\r\nz=6\r\n",
+      "; c\r\n\r\n[ a ]\r\n  k =  v  \r\n[b]\nx=1\n\n[a]b]\r\ny=2\r\n[x\r\nw=3\r\n",
+      std::string(kWithNul, sizeof kWithNul - 1),
+      "[ab\x81]\r\nk=1\r\n[c]\r\nj=a\x81\nq=" + std::string(10300, 'v') + "\r\n[\xB7\xBD]\r\nKEY=\xB7\xBD\r\n",
+  };
+  const std::vector<std::string> names = {"",    "a",  "A",     " a\t", "a ",   "a]b", "b",       "B",   "c",
+                                          "x",   "k",  "K",     "j",    "J",    "m",   "z",       "w",   "y",
+                                          "q",   "key", "\xB7\xBD", "\x81" "a", "\x81" "A", "ab\x81", "ab", "c\x81",
+                                          std::string("a\0b", 3), "none"};
+  for (size_t f = 0; f < files.size(); ++f) {
+    SCOPED_TRACE("file " + std::to_string(f));
+    const plat::profile::Reader reader(files[f]);
+    EXPECT_EQ(reader.Sections(), plat::profile::Sections(files[f]));
+    for (const std::string& section : names)
+      for (const std::string& key : names)
+        for (const char* def : {"", "d  "})
+          EXPECT_EQ(reader.Get(section, key, def), plat::profile::Get(files[f], section, key, def))
+              << "[" << section << "] " << key;
+  }
+}

@@ -264,6 +264,46 @@ TEST_F(SchemePages, EveryKeyLineOfAListGivesARow) {
               ElementsAre(JoinRowCells({"A键", "65"}), JoinRowCells({"B键", "66"}), JoinRowCells({"A键", "65"})));
 }
 
+// A long list fills with the window's messages handled between its rows; a load started
+// from one of them (the user picks another scheme) is the one the pages keep.
+TEST_F(SchemePages, ALongListFillsWithTheWindowLiveAndANewerLoadWins) {
+  std::string text = "[Big]\r\ntime0=5\r\n[Big-lfset]\r\n";
+  for (int r = 1; r <= 1000; ++r) text += std::to_string(r) + "=A键|65|1\r\n";
+  text += "[Small]\r\ntime0=7\r\n[Small-lfset]\r\n1=B键|66|0\r\n";
+  world.sys.WriteWholeFile(file, text);
+  int pumps = 0;
+  bool picked = false;
+  world.core.pumpHooks.push_back([&] { ++pumps; });
+  LoadScheme(prog, "Big");
+  EXPECT_EQ(gui.ListCount(kMainWindow, autofire_page::kKeyList), 1000);
+  EXPECT_GE(pumps, 1000 / 100);
+  world.core.pumpHooks.push_back([&] {
+    if (picked || gui.ListCount(kMainWindow, autofire_page::kKeyList) < 500) return;
+    picked = true;
+    LoadScheme(prog, "Small");
+  });
+  LoadScheme(prog, "Big");
+  EXPECT_TRUE(picked);
+  EXPECT_THAT(Rows(autofire_page::kKeyList), ElementsAre(JoinRowCells({"B键", "66"})));
+  EXPECT_EQ(gui.GetText(kMainWindow, autofire_page::kInterval), "7");
+}
+
+TEST_F(SchemePages, ASaveWhileALongListFillsSavesTheWholeList) {
+  std::string text = "[Big]\r\ntime0=5\r\n[Big-lfset]\r\n";
+  for (int r = 1; r <= 1000; ++r) text += std::to_string(r) + "=A键|65|1\r\n";
+  world.sys.WriteWholeFile(file, text);
+  bool saved = false;
+  world.core.pumpHooks.push_back([&] {
+    if (saved || gui.ListCount(kMainWindow, autofire_page::kKeyList) < 500) return;
+    saved = true;
+    EXPECT_TRUE(WriteScheme(prog, "Big"));
+  });
+  LoadScheme(prog, "Big");
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(gui.ListCount(kMainWindow, autofire_page::kKeyList), 1000);
+  EXPECT_EQ(ListSectionKeys(prog, file, "Big-lfset").count, 1000);
+}
+
 TEST_F(SchemePages, TheSpeedModePictureFollowsItsBoxAsASchemeSetsIt) {
   world.sys.WriteWholeFile(file, "[on]\r\nset7=0\r\n[off]\r\nset7=1\r\n");
   LoadScheme(prog, "on");

@@ -353,6 +353,48 @@ TEST_F(Schemes, AnUploadClearsTheMarkOnlyForTheFileItSent) {
   EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
 }
 
+// The disk takes the saved file but not its whole mark (the mark is cut or cannot be made at
+// all): the save is told as not uploaded, no download replaces the file while the service
+// lacks it, and once the service takes it the downloads come back.
+TEST_F(Schemes, AMarkTheDiskCannotTakeStillKeepsTheUnsentFile) {
+  const std::string mark = FileOf(kUser) + ".unsent";
+  gui.SetText(kMainWindow, autofire_page::kInterval, "42");
+  // What the save leaves: the size of its copy, the first write of the save.
+  Write(FileOf(kUser), kServer);
+  Save("PK");
+  const std::string saved = Read(FileOf(kUser));
+  ASSERT_NE(saved.find("[PK]"), std::string::npos);
+  // Room for the copy and for 0 … 32 bytes of the mark; last, a mark that cannot be made.
+  for (int64_t left = 0; left <= 33; ++left) {
+    const bool noMark = left == 33;
+    SCOPED_TRACE(noMark ? "mark read-only" : "room for " + std::to_string(left) + " bytes of the mark");
+    peer().Reset();
+    ServerKeeps(kUser, kServer);
+    Write(FileOf(kUser), kServer);
+    MarkUnsentSchemes(prog, FileOf(kUser), false);
+    peer().Fail("upload", peer::Failure::Refuse);
+    gui.boxes.clear();
+    if (noMark) world.sys.readOnlyFiles = {mark};
+    else world.sys.diskBytesLeft = int64_t(saved.size()) + left;
+    Save("PK");
+    world.sys.diskBytesLeft = -1;
+    ASSERT_EQ(Read(FileOf(kUser)), saved);
+    EXPECT_EQ(LastBox(), kUploadFailed);
+    EXPECT_TRUE(HasUnsentSchemes(prog, FileOf(kUser)));
+    // Still refused: the drop-down fetches nothing over the file.
+    DropDown();
+    EXPECT_EQ(Read(FileOf(kUser)), saved);
+    EXPECT_THAT(Listed(), ElementsAre("A", "B", "PK"));
+    // Taken: the mark goes, and the next drop-down downloads again.
+    peer().Reset();
+    DropDown();
+    EXPECT_EQ(ServerFile(kUser), saved);
+    EXPECT_FALSE(HasUnsentSchemes(prog, FileOf(kUser)));
+    EXPECT_EQ(Requests(peer::kDeployPath), 2);  // the upload and the download after it
+    world.sys.readOnlyFiles.clear();
+  }
+}
+
 TEST_F(Schemes, AMarkWhoseFileIsGoneDoesNotKeepTheServerCopyAway) {
   ServerKeeps(kUser, kServer);
   MarkUnsentSchemes(prog, FileOf(kUser), true);
@@ -462,7 +504,7 @@ TEST_F(Schemes, WhatTheUserDoesDuringADownloadIsNotUndoneByItsReply) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     peer().Reset();
-    world.sys.DeleteFile(FileOf(kUser) + ".unsent");
+    MarkUnsentSchemes(prog, FileOf(kUser), false);
     Write(FileOf(kUser), kServer);
     // The service answers with the copy it held before the user acted.
     peer().SetCanned("download", {200, TextCodec().UrlEncode(kServer), {}});

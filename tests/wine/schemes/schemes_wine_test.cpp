@@ -24,6 +24,7 @@
 #include "online/text_codec.h"
 #include "base/ascii.h"
 #include "tests/peer/peer.h"
+#include "tests/wine/schemes/big_scheme_file.h"
 #include "tests/peer/peer_log.h"
 #include "ui/login_window.h"
 #include "ui/page_autofire.h"
@@ -399,6 +400,108 @@ TEST(SchemesWine, LoginLoadSaveAndTheRememberedAccountOnTheNextStart) {
     EXPECT_NE(ReadAll(schemeFile).find("[PK]"), std::string::npos);
     program.Stop();
   }
+}
+
+
+// How long the program's main window takes to answer, asked again and again by a thread of
+// the test: each ask is a WM_NULL that the window answers when its thread handles messages.
+class AnswerWatch {
+ public:
+  explicit AnswerWatch(HWND window) : window_(window) {
+    thread_ = CreateThread(nullptr, 0, [](LPVOID p) -> DWORD {
+      static_cast<AnswerWatch*>(p)->Run();
+      return 0;
+    }, this, 0, nullptr);
+  }
+  ~AnswerWatch() { Stop(); }
+  // The longest wait for an answer while it ran.
+  LONGLONG Stop() {
+    if (thread_) {
+      stop_ = true;
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+      thread_ = nullptr;
+    }
+    return worstMs_;
+  }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      const ULONGLONG asked = GetTickCount64();
+      DWORD_PTR r = 0;
+      SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_NORMAL, 120000, &r);
+      worstMs_ = std::max(worstMs_, LONGLONG(GetTickCount64() - asked));
+      Sleep(5);
+    }
+  }
+  HWND window_;
+  HANDLE thread_ = nullptr;
+  volatile bool stop_ = false;
+  LONGLONG worstMs_ = 0;
+};
+
+// A 10 MB scheme file from the service (about 950 schemes of usual size): the login's
+// download and load, a drop-down and picking another scheme each end, and the window
+// answers throughout. The bound on the longest wait is generous and stands above the
+// longest wait of the idle program measured in the same run; the figures are printed.
+TEST(SchemesWineBig, TheWindowAnswersWhileA10MbSchemeFileIsFetchedListedAndLoaded) {
+  PeerProcess peer;
+  ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
+  const std::string file = BigSchemeFile(true, size_t(10) << 20);
+  const std::string encoded = TextCodec().UrlEncode(file);
+  ASSERT_LE(encoded.size(), size_t(16) << 20);  // within the default reply bound
+  size_t schemes = 0;
+  for (size_t at = file.find("-hzset]"); at != std::string::npos; at = file.find("-hzset]", at + 1)) ++schemes;
+  const int rows = 20;  // of each list of each scheme
+  ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n" + "canned download 200 " + Hex(encoded) + "\n"));
+  const std::string folder = TempDir() + "\\schemes-big";
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false, 60000));
+  TheProgramWithPeer program(folder);
+  ASSERT_TRUE(program.Start());
+  HWND keys = program.Main(autofire_page::kKeyList), box = program.Main(main_window::kSchemeBox);
+
+  AnswerWatch idle(program.main);
+  PumpUntil([] { return false; }, 2000);
+  const LONGLONG idleWorst = idle.Stop();
+
+  ULONGLONG t0 = GetTickCount64();
+  AnswerWatch login(program.main);
+  LogIn(program, false);
+  ASSERT_TRUE(program.WaitForMain(autofire_page::kInterval, "10", 120000));
+  EXPECT_TRUE(PumpUntil([&] { return Send(keys, LVM_GETITEMCOUNT, 0, 0) == rows; }, 60000))
+      << Send(keys, LVM_GETITEMCOUNT, 0, 0) << " rows of " << rows;
+  const LONGLONG loginWorst = login.Stop();
+  const ULONGLONG loginMs = GetTickCount64() - t0;
+
+  t0 = GetTickCount64();
+  AnswerWatch drop(program.main);
+  PostMessageW(box, CB_SHOWDROPDOWN, TRUE, 0);
+  EXPECT_TRUE(PumpUntil([&] { return DeployRequests(peer, "1", kUser).size() == 2; }, 120000));
+  EXPECT_TRUE(PumpUntil([&] { return Send(box, CB_GETCOUNT, 0, 0) == LRESULT(schemes); }, 120000));
+  const LONGLONG dropWorst = drop.Stop();
+  const ULONGLONG dropMs = GetTickCount64() - t0;
+  Send(box, CB_SHOWDROPDOWN, FALSE, 0);
+  const std::vector<std::string> items = program.ComboItems(box);
+  ASSERT_EQ(items.size(), schemes);
+  EXPECT_EQ(items[1], "S1");
+
+  t0 = GetTickCount64();
+  AnswerWatch pick(program.main);
+  Send(box, CB_SETCURSEL, 1, 0);
+  PostMessageW(GetParent(box), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(box), CBN_SELCHANGE), LPARAM(box));
+  EXPECT_TRUE(program.WaitForMain(autofire_page::kInterval, "11", 120000));
+  EXPECT_TRUE(PumpUntil([&] { return Send(keys, LVM_GETITEMCOUNT, 0, 0) == rows; }, 120000));
+  const LONGLONG pickWorst = pick.Stop();
+  const ULONGLONG pickMs = GetTickCount64() - t0;
+
+  std::printf("[ note ] %zu bytes (%zu encoded), %zu schemes; idle: longest wait %lld ms\n", file.size(),
+              encoded.size(), schemes, idleWorst);
+  std::printf("[ note ] login and load %llu ms, longest wait %lld ms; drop-down %llu ms, %lld ms; pick %llu ms, %lld ms\n",
+              loginMs, loginWorst, dropMs, dropWorst, pickMs, pickWorst);
+  EXPECT_EQ(ReadAll(folder + "\\" + kUser + ".ini"), file);
+  for (LONGLONG worst : {loginWorst, dropWorst, pickWorst}) EXPECT_LT(worst, idleWorst + 1000);
+  program.Stop();
 }
 
 // Run by the test of this name under a file-size limit (ZELQA_FILE_SIZE_LIMIT_KB): the old
