@@ -24,6 +24,23 @@ LRESULT CALLBACK SubclassProc(HWND h, UINT msg, WPARAM w, LPARAM l, UINT_PTR, DW
   return g->ControlSubProc(h, msg, w, l);
 }
 
+// The system's check boxes paint their box, mark and text one after another: into a bitmap
+// first, so the screen never shows one of them half painted.
+void PaintButtonWhole(HWND h) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(h, &ps);
+  RECT rc;
+  GetClientRect(h, &rc);
+  MemoryDc mem(CreateCompatibleDC(dc));
+  Bitmap bmp(CreateCompatibleBitmap(dc, rc.right > 0 ? rc.right : 1, rc.bottom > 0 ? rc.bottom : 1));
+  {
+    Selected sel(mem.get(), bmp.get());
+    DefSubclassProc(h, WM_PRINTCLIENT, WPARAM(mem.get()), PRF_CLIENT | PRF_ERASEBKGND);
+    BitBlt(dc, 0, 0, rc.right, rc.bottom, mem.get(), 0, 0, SRCCOPY);
+  }
+  EndPaint(h, &ps);
+}
+
 bool IsOurClass(Kind k) {
   switch (k) {
     case Kind::Label:
@@ -102,7 +119,9 @@ void Gui::CreateControl(Window& w, Control& c) {
   HWND parent = ParentHwnd(w, c);
   HINSTANCE inst = GetModuleHandleW(nullptr);
   HMENU id = reinterpret_cast<HMENU>(INT_PTR(kFirstControlId + c.index));
-  DWORD base = WS_CHILD | WS_CLIPSIBLINGS | (c.visible ? WS_VISIBLE : 0) | (c.enabled ? 0 : WS_DISABLED);
+  // Made hidden and shown once it is set up: a window made visible erases itself at once, with
+  // the system's own brush, before it is subclassed or has its state.
+  DWORD base = WS_CHILD | WS_CLIPSIBLINGS | (c.enabled ? 0 : WS_DISABLED);
   std::wstring text = Wide(c.text);  // the record: the program may have written it already
   const wchar_t* cls = nullptr;
   DWORD style = base, ex = 0;
@@ -287,6 +306,16 @@ void Gui::CreateControl(Window& w, Control& c) {
     default:
       break;
   }
+  if (!c.visible) return;
+  if (c.firstLook) {
+    // The window painted this one already: it shows those pixels until it paints itself, which
+    // it does with the rest of its batch there, so no parent covers a child still to come.
+    SetWindowPos(c.hwnd, nullptr, 0, 0, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOREDRAW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(c.hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  } else {
+    SetWindowPos(c.hwnd, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void Gui::StartTimer(Window& w, Control& c) {
@@ -432,6 +461,12 @@ LRESULT Gui::ControlSubProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
       return DefSubclassProc(h, msg, w, l);
     case WM_ERASEBKGND:
       if (c.def.kind == Kind::PictureButton) return 1;
+      break;
+    case WM_PAINT:
+      if (!w && (c.def.kind == Kind::CheckBox || c.def.kind == Kind::Radio)) {
+        PaintButtonWhole(h);
+        return 0;
+      }
       break;
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP:

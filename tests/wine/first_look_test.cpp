@@ -51,6 +51,39 @@ bool NothingLeftToPaint(HWND top) {
   return !dirty;
 }
 
+// The windows already there, in client coordinates.
+std::vector<RECT> ChildRects(HWND top) {
+  std::vector<RECT> out;
+  for (HWND c = GetWindow(top, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r;
+    GetWindowRect(c, &r);
+    MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&r), 2);
+    out.push_back(r);
+  }
+  return out;
+}
+
+// 1 where a pixel of the client area counts: not where a window stood already (the pages, the
+// two combo boxes), and not where the window's shape cuts it away.
+std::vector<uint8_t> Counted(HWND top, int w, int h, const std::vector<RECT>& before) {
+  std::vector<uint8_t> out(size_t(w) * size_t(h), 1);
+  HRGN shape = CreateRectRgn(0, 0, 0, 0);
+  const bool shaped = GetWindowRgn(top, shape) != ERROR;
+  POINT origin{0, 0};
+  ClientToScreen(top, &origin);
+  RECT frame;
+  GetWindowRect(top, &frame);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const POINT pt{x, y};
+      bool skip = shaped && !PtInRegion(shape, x + origin.x - frame.left, y + origin.y - frame.top);
+      for (const RECT& r : before) skip = skip || PtInRect(&r, pt);
+      if (skip) out[size_t(y) * size_t(w) + size_t(x)] = 0;
+    }
+  DeleteObject(shape);
+  return out;
+}
+
 template <class F>
 bool PumpUntil(F done, int ms = 10000) {
   plat::System& sys = TestWorld().sys;
@@ -102,6 +135,15 @@ class FirstLook : public ::testing::Test {
     }
   }
   HWND Top() { return reinterpret_cast<HWND>(gui.WindowHandle(kMainWindow)); }
+  // Dressed, with its client area's size.
+  HWND DressedTop(int& w, int& h) {
+    Dress(gui);
+    RECT rc;
+    GetClientRect(Top(), &rc);
+    w = rc.right;
+    h = rc.bottom;
+    return Top();
+  }
 
   win32::Gui& gui = TestWorld().gui;
 };
@@ -115,18 +157,8 @@ TEST_F(FirstLook, TheFirstPaintIsThePictureTheControlsThenPaint) {
   std::vector<int> drawn;    // the controls the window painted itself
   int w = 0, h = 0;
   gui.Bind(kMainWindow, "", EventKind::Created, [&](const plat::Event&) {
-    Dress(gui);
-    HWND top = Top();
-    RECT rc;
-    GetClientRect(top, &rc);
-    w = rc.right;
-    h = rc.bottom;
-    for (HWND c = GetWindow(top, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
-      RECT r;
-      GetWindowRect(c, &r);
-      MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&r), 2);
-      before.push_back(r);
-    }
+    HWND top = DressedTop(w, h);
+    before = ChildRects(top);
     for (size_t i = 0; i < def.controls.size(); ++i)
       if (def.controls[i].visible && !ControlHwnd(top, int(i))) drawn.push_back(int(i));
     first = PrintClient(top, w, h);
@@ -156,31 +188,81 @@ TEST_F(FirstLook, TheFirstPaintIsThePictureTheControlsThenPaint) {
   }));
   ASSERT_EQ(settled.size(), first.size());
 
-  // Pixel for pixel, except where a window stood already (the pages, the two combo boxes) and
-  // where the window's shape cuts it away.
-  HRGN shape = CreateRectRgn(0, 0, 0, 0);
-  const bool shaped = GetWindowRgn(top, shape) != ERROR;
-  POINT origin{0, 0};
-  ClientToScreen(top, &origin);
-  RECT frame;
-  GetWindowRect(top, &frame);
+  // Pixel for pixel, where the pixels count.
+  const std::vector<uint8_t> counted = Counted(top, w, h, before);
   int differ = 0;
   RECT box{w, h, 0, 0};
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const POINT pt{x, y};
-      bool skip = shaped && !PtInRegion(shape, x + origin.x - frame.left, y + origin.y - frame.top);
-      for (const RECT& r : before) skip = skip || PtInRect(&r, pt);
-      if (skip || first[size_t(y) * size_t(w) + size_t(x)] == settled[size_t(y) * size_t(w) + size_t(x)]) continue;
+      const size_t i = size_t(y) * size_t(w) + size_t(x);
+      if (!counted[i] || first[i] == settled[i]) continue;
       ++differ;
       box.left = std::min<LONG>(box.left, x);
       box.top = std::min<LONG>(box.top, y);
       box.right = std::max<LONG>(box.right, x + 1);
       box.bottom = std::max<LONG>(box.bottom, y + 1);
     }
-  DeleteObject(shape);
   EXPECT_EQ(differ, 0) << "differing pixels within " << box.left << "," << box.top << " .. " << box.right << ","
                        << box.bottom;
+}
+
+// Read off the screen as fast as it goes from the first paint until the window has settled:
+// every picture on the way is the first look, with no control blank or half-painted between.
+TEST_F(FirstLook, NothingElseShowsBetweenTheFirstLookAndTheSettledWindow) {
+  std::vector<uint32_t> first;
+  std::vector<uint8_t> compared;  // where the pixels count
+  int w = 0, h = 0;
+  std::atomic<bool> stop{false};
+  std::atomic<int> seen{0}, frames{0}, other{0};
+  RECT box{0, 0, 0, 0};  // where the first differing frame differs
+  std::thread watcher;
+  gui.Bind(kMainWindow, "", EventKind::Created, [&](const plat::Event&) {
+    HWND top = DressedTop(w, h);
+    first = PrintClient(top, w, h);
+    compared = Counted(top, w, h, ChildRects(top));
+    watcher = std::thread([&, top] {
+      while (!stop) {
+        std::vector<uint32_t> now = Screen(top, w, h);
+        if (now.size() != first.size()) continue;
+        RECT diff{w, h, 0, 0};
+        bool same = true;
+        for (int y = 0; y < h; ++y)
+          for (int x = 0; x < w; ++x) {
+            const size_t i = size_t(y) * size_t(w) + size_t(x);
+            if (!compared[i] || now[i] == first[i]) continue;
+            same = false;
+            diff.left = std::min<LONG>(diff.left, x);
+            diff.top = std::min<LONG>(diff.top, y);
+            diff.right = std::max<LONG>(diff.right, x + 1);
+            diff.bottom = std::max<LONG>(diff.bottom, y + 1);
+          }
+        if (same) ++seen;  // before it, the window had not painted yet
+        if (!seen) continue;
+        ++frames;
+        if (!same && other++ == 0) box = diff;
+      }
+    });
+  });
+  ASSERT_TRUE(gui.LoadWindow(kMainWindow, "", false));
+  HWND top = Top();
+  gui.BringToFront(kMainWindow);
+  std::vector<uint32_t> settled, again;
+  const bool calm = PumpUntil([&] {
+    if (!NothingLeftToPaint(top) || !seen) return false;
+    settled = Screen(top, w, h);
+    const bool same = !settled.empty() && settled == again;
+    again = settled;
+    return same;
+  });
+  // A little longer: what came late would show now.
+  const DWORD until = GetTickCount() + 500;
+  PumpUntil([&] { return LONG(GetTickCount() - until) > 0; });
+  stop = true;
+  if (watcher.joinable()) watcher.join();
+  ASSERT_TRUE(calm);
+  EXPECT_GT(seen.load(), 0);
+  EXPECT_EQ(other.load(), 0) << "of " << frames.load() << " frames; the first differs within " << box.left << ","
+                             << box.top << " .. " << box.right << "," << box.bottom;
 }
 
 TEST_F(FirstLook, InputWhileTheControlsAreMadeReachesThem) {
