@@ -61,6 +61,15 @@ std::wstring TextsOf(HWND top) {
   return all;
 }
 
+// The program started with the shortcut offer on, and the offer taken with its 确定.
+void AcceptShortcutOffer(TheProgram& p, HWND& prompt) {
+  p.setIni = "[useset]\r\nset1=0\r\n";  // the offer is on
+  ASSERT_TRUE(p.Start());
+  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
+  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), shortcut_window::kOk);
+  PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
+}
+
 TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
   const std::string desktop = frame_test::FreshFolder("桌面");
   frame_test::RegistryValue desktopFolder(HKEY_CURRENT_USER,
@@ -68,12 +77,8 @@ TEST(FrameExe, DesktopShortcutIsWrittenThroughTheShellLink) {
                                           L"Desktop", Wide(desktop), REG_EXPAND_SZ);
   ASSERT_TRUE(desktopFolder.ok);
   TheProgram p;
-  p.setIni = "[useset]\r\nset1=0\r\n";  // the offer is on
-  ASSERT_TRUE(p.Start());
   HWND prompt = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
-  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), shortcut_window::kOk);
-  PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(AcceptShortcutOffer(p, prompt));
   const std::string link = desktop + "\\ZelqaDNFRavik.lnk";
   ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesW(Wide(link).c_str()) != INVALID_FILE_ATTRIBUTES; }, 20000));
   EXPECT_TRUE(PumpUntil([&] { return !IsWindow(prompt); }, 10000));
@@ -129,12 +134,8 @@ TEST(FrameExe, TheShortcutLandsOnThePrefixsOwnDesktopNotInTheHomeFolder) {
   const bool before[] = {exists(homeLinks[0]), exists(homeLinks[1])};
 
   TheProgram p;
-  p.setIni = "[useset]\r\nset1=0\r\n";  // the offer is on
-  ASSERT_TRUE(p.Start());
   HWND prompt = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return (prompt = TopWindowCaptioned(p.pi.dwProcessId, L"ZelqaDNF", L"")) != nullptr; }, 20000));
-  const int ok = frame_test::IdIn(NamesOf(ShortcutPromptTemplate()), shortcut_window::kOk);
-  PostMessageW(wine_test::ChildWithId(prompt, ok), BM_CLICK, 0, 0);
+  ASSERT_NO_FATAL_FAILURE(AcceptShortcutOffer(p, prompt));
   EXPECT_TRUE(PumpUntil([&] { return exists(link); }, 20000));
   const bool after[] = {exists(homeLinks[0]), exists(homeLinks[1])};
   DeleteFileW(link.c_str());

@@ -108,17 +108,23 @@ bool InMenuMode(HWND main) {
          (gi.flags & (GUI_INMENUMODE | GUI_SYSTEMMENUMODE | GUI_POPUPMENUMODE)) != 0;
 }
 
-TEST(ProgramKeys, AltAndF10InAKeyFieldAreKeysAndStartNoMenuMode) {
+// The program started, its page of the unequip hotkey field (脱装热键) shown; the field is returned.
+void OpenUnequipHotkeyField(TheProgram& prog, HWND& field) {
   wine_test::ParkCursor();
-  TheProgram prog;
   ASSERT_TRUE(prog.Start());
   HWND menu = Control(prog.main, main_window::MenuItemLabel(main_window::kEnhanceMenuItem));
-  HWND field = Control(prog.main, unequip_group::kHotkey);  // 脱装热键
+  field = Control(prog.main, unequip_group::kHotkey);
   ASSERT_NE(menu, nullptr);
   ASSERT_NE(field, nullptr);
   ASSERT_TRUE(wine_test::BringToFront(prog.main));
   Click(menu);
   ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
+}
+
+TEST(ProgramKeys, AltAndF10InAKeyFieldAreKeysAndStartNoMenuMode) {
+  TheProgram prog;
+  HWND field = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenUnequipHotkeyField(prog, field));
   const struct {
     const char* key;
     const char* label;
@@ -137,16 +143,9 @@ TEST(ProgramKeys, AltAndF10InAKeyFieldAreKeysAndStartNoMenuMode) {
 }
 
 TEST(ProgramKeys, AltAndF10OutsideAKeyFieldStartNoMenuMode) {
-  wine_test::ParkCursor();
   TheProgram prog;
-  ASSERT_TRUE(prog.Start());
-  HWND menu = Control(prog.main, main_window::MenuItemLabel(main_window::kEnhanceMenuItem));
-  HWND field = Control(prog.main, unequip_group::kHotkey);  // 脱装热键
-  ASSERT_NE(menu, nullptr);
-  ASSERT_NE(field, nullptr);
-  ASSERT_TRUE(wine_test::BringToFront(prog.main));
-  Click(menu);
-  ASSERT_TRUE(wine_test::PumpUntil([&] { return IsWindowVisible(field) != 0; }, 3000));
+  HWND field = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenUnequipHotkeyField(prog, field));
   Click(field);
   ASSERT_TRUE(FocusOn(field));
   // The capture moves the focus on, off the field.

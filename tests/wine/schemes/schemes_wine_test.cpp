@@ -566,12 +566,7 @@ TEST(SchemesWine, NothingOfTheRequestsIsKeptInTheWebCache) {
   ASSERT_TRUE(peer.Upload(user, "[" + mark + "A]\r\ntime0=30\r\n"));
 
   const std::string folder = TempDir() + "\\webcache";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
-  ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=0\r\nset1=0\r\n"));
-  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
-                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
   const plat::WindowDef nameDef = SchemeNameWindowTemplate();
   {
@@ -642,13 +637,9 @@ TEST(SchemesWine, ReturnAndEscapePressTheDialogsButtons) {
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
   ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
   const std::string folder = TempDir() + "\\dialog keys";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  ASSERT_TRUE(CopyFileA(WindowsPath(ZELQA_EXE_PATH).c_str(), (folder + "\\ZelqaDNFRavik.exe").c_str(), FALSE));
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   // The shortcut is offered and the close button asks.
   ASSERT_TRUE(WriteBytes(folder + "\\set.ini", "[useset]\r\nset3=1\r\n"));
-  ASSERT_TRUE(WriteBytes(folder + "\\zelqa-settings.ini",
-                         "[settings]\r\nproductHost=127.0.0.1:9\r\ngameZoneHost=127.0.0.1:9\r\nupdateHost=127.0.0.1:9\r\n"
-                         "toolsHost=" + peer.host + "\r\npassportHost=" + peer.host + "\r\nrequestTimeoutMs=5000\r\n"));
   const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
   const plat::WindowDef nameDef = SchemeNameWindowTemplate();
   const plat::WindowDef exitDef = ExitConfirmTemplate();
@@ -728,7 +719,7 @@ TEST(SchemesWine, TabTakesTheLoginWindowFromTheNameToThePassword) {
   ASSERT_FALSE(peer.state.empty()) << "run through run_with_peer";
   ASSERT_TRUE(peer.Control("userhex " + Hex(kUser) + " " + Hex(kSecret) + "\n"));
   const std::string folder = TempDir() + "\\tab key";
-  PrepareFolder(folder, peer, false);
+  ASSERT_NO_FATAL_FAILURE(PrepareFolder(folder, peer, false));
   TheProgramWithPeer program(folder);
   ASSERT_TRUE(program.Start());
   const plat::WindowDef loginDef = LoginWindowTemplate(TemplateValues{});
